@@ -1,0 +1,81 @@
+#pragma once
+// Persistent key-value settings: typed reads with defaults, a write observer, and an atomic JSON file backend.
+
+#include <functional>
+#include <map>
+#include <string>
+#include <variant>
+
+namespace engine {
+
+/// A stored value: bool, int or string.
+using SettingValue = std::variant<bool, int, std::string>;
+
+/// Persistent key-value store of the game's settings and process-wide flags.
+/// Not thread-safe: use it from one thread.
+class SettingsStore {
+public:
+    /// Called after every write: key and the new value.
+    using WriteObserver = std::function<void(const std::string& key, const SettingValue& value)>;
+
+    virtual ~SettingsStore() = default;
+
+    /// Reads return `def` when the key is absent or holds another type.
+    bool getBool(const std::string& key, bool def = false) const;
+    int getInt(const std::string& key, int def = 0) const;
+    std::string getString(const std::string& key, const std::string& def = "") const;
+
+    /// Writes replace value and type, persist, then notify the observer (also when nothing changed).
+    void setBool(const std::string& key, bool v);
+    void setInt(const std::string& key, int v);
+    void setString(const std::string& key, const std::string& v);
+
+    /// Every key the store holds, in key order.
+    const std::map<std::string, SettingValue>& values() const;
+
+    /// Replaces the observer; an empty function removes it.
+    void setWriteObserver(WriteObserver o);
+
+protected:
+    /// Persists the whole map after a write; false when the disk write failed (the value stays in memory).
+    virtual bool persist(const std::map<std::string, SettingValue>& values) = 0;
+
+    /// Seeds the map without persisting or notifying (for loading).
+    void adopt(std::map<std::string, SettingValue> values);
+
+private:
+    void write(const std::string& key, SettingValue value);
+
+    std::map<std::string, SettingValue> values_;
+    WriteObserver observer_;
+};
+
+/// Keeps the settings in memory only (tests).
+class MemorySettingsStore : public SettingsStore {
+protected:
+    bool persist(const std::map<std::string, SettingValue>&) override { return true; }
+};
+
+/// Keeps the settings in one JSON file; each write replaces the file atomically.
+/// Strings are saved as JSON strings, or as {"hex": "..."} when they are not valid UTF-8.
+/// A key that is not valid UTF-8 or holds a NUL byte lives in memory only.
+class FileSettingsStore : public SettingsStore {
+public:
+    /// Opens (or starts) the store at path. An unreadable or corrupt file gives an empty store and one line in `log` (the message names the file and what is wrong); the corrupt file is kept aside as path + ".corrupt" rather than silently lost.
+    explicit FileSettingsStore(std::string path, std::function<void(const std::string&)> log = {});
+
+    const std::string& path() const;
+
+protected:
+    bool persist(const std::map<std::string, SettingValue>& values) override;
+
+private:
+    void load();
+    void removeStaleTemps() const;
+    void report(const std::string& line) const;
+
+    std::string path_;
+    std::function<void(const std::string&)> log_;
+};
+
+}  // namespace engine

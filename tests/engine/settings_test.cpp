@@ -1,0 +1,400 @@
+#include "engine/core/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using Values = std::map<std::string, SettingValue>;
+
+// ---- store semantics, independent of the backend ----
+
+TEST(SettingsStoreTest, ReadsGiveDefaultForAbsentKeyOrOtherType) {
+    MemorySettingsStore store;
+    // Stored "zero" values, so a store that confuses them with "absent" fails.
+    store.setBool("b", false);
+    store.setInt("i", 0);
+    store.setString("s", "");
+
+    struct Row {
+        const char* key;
+        std::optional<bool> b;
+        std::optional<int> i;
+        std::optional<std::string> s;
+    };
+    const Row rows[] = {
+        {"b", false, {}, {}},
+        {"i", {}, 0, {}},
+        {"s", {}, {}, ""},
+        {"absent", {}, {}, {}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.key);
+        // Two different defaults tell "returned the default" apart from "returned the stored value".
+        for (bool def : {false, true}) EXPECT_EQ(store.getBool(r.key, def), r.b.value_or(def));
+        for (int def : {-5, 42}) EXPECT_EQ(store.getInt(r.key, def), r.i.value_or(def));
+        for (std::string def : {"d", "other"}) EXPECT_EQ(store.getString(r.key, def), r.s.value_or(def));
+    }
+}
+
+TEST(SettingsStoreTest, WriteReplacesValueAndType) {
+    MemorySettingsStore store;
+    store.setInt("k", 3);
+    store.setString("k", "now text");
+    EXPECT_EQ(store.getInt("k", -1), -1);
+    EXPECT_EQ(store.getString("k"), "now text");
+    store.setBool("k", true);
+    EXPECT_EQ(store.getString("k", "d"), "d");
+    EXPECT_TRUE(store.getBool("k"));
+    EXPECT_EQ(store.values(), (Values{{"k", true}}));
+}
+
+TEST(SettingsStoreTest, ObserverSeesEveryWriteAfterItIsStored) {
+    MemorySettingsStore store;
+    std::vector<std::pair<std::string, SettingValue>> seen;
+    std::vector<SettingValue> storedAtCall;
+    store.setWriteObserver([&](const std::string& key, const SettingValue& value) {
+        seen.emplace_back(key, value);
+        storedAtCall.push_back(store.values().at(key));
+    });
+
+    store.setInt("volume", 5);
+    store.setInt("volume", 5);  // unchanged, still traced
+    store.setBool("muted", true);
+    store.setString("name", "Mia");
+    store.setString("volume", "loud");
+
+    const std::vector<std::pair<std::string, SettingValue>> want = {
+        {"volume", 5}, {"volume", 5}, {"muted", true}, {"name", std::string("Mia")}, {"volume", std::string("loud")}};
+    EXPECT_EQ(seen, want);
+    ASSERT_EQ(storedAtCall.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(storedAtCall[i], want[i].second) << "write " << i;
+
+    store.setWriteObserver({});
+    store.setInt("volume", 1);
+    EXPECT_EQ(seen.size(), want.size());
+}
+
+TEST(SettingsStoreTest, ObserverMayReplaceItselfAndWriteAgain) {
+    MemorySettingsStore store;
+    int calls = 0;
+    store.setWriteObserver([&](const std::string&, const SettingValue&) {
+        ++calls;
+        store.setWriteObserver([&](const std::string&, const SettingValue&) { calls += 100; });
+        store.setInt("echo", 1);
+    });
+    store.setInt("a", 1);
+    EXPECT_EQ(calls, 101);
+    EXPECT_EQ(store.getInt("echo"), 1);
+}
+
+// A backend whose disk is always full.
+class FailingStore : public SettingsStore {
+public:
+    std::vector<Values> persisted;
+
+protected:
+    bool persist(const Values& values) override {
+        persisted.push_back(values);
+        return false;
+    }
+};
+
+TEST(SettingsStoreTest, FailedPersistKeepsValueAndStillNotifies) {
+    FailingStore store;
+    int notified = 0;
+    store.setWriteObserver([&](const std::string&, const SettingValue&) { ++notified; });
+    store.setInt("a", 1);
+    store.setString("b", "x");
+    EXPECT_EQ(store.getInt("a"), 1);
+    EXPECT_EQ(store.getString("b"), "x");
+    EXPECT_EQ(notified, 2);
+    // Each persist gets the whole map, new value included.
+    ASSERT_EQ(store.persisted.size(), 2u);
+    EXPECT_EQ(store.persisted[0], (Values{{"a", 1}}));
+    EXPECT_EQ(store.persisted[1], (Values{{"a", 1}, {"b", std::string("x")}}));
+}
+
+// ---- file backend ----
+
+class SettingsFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "vm-settings-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+        dir = tmpl;
+        path = (dir / "settings.json").string();
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+
+    std::function<void(const std::string&)> logger() {
+        return [this](const std::string& line) { logLines.push_back(line); };
+    }
+
+    static void writeFile(const std::string& p, const std::string& content) {
+        std::ofstream(p, std::ios::binary) << content;
+    }
+    static std::string readFile(const std::string& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    std::vector<std::string> tempFilesIn(const fs::path& d) const {
+        std::vector<std::string> found;
+        for (const auto& e : fs::directory_iterator(d))
+            if (e.path().filename().string().find(".tmp") != std::string::npos) found.push_back(e.path().string());
+        return found;
+    }
+
+    fs::path dir;
+    std::string path;
+    std::vector<std::string> logLines;
+};
+
+TEST_F(SettingsFileTest, EveryValueRoundTripsThroughReopen) {
+    const Values written = {
+        {"bool.true", true},
+        {"bool.false", false},
+        {"int.zero", 0},
+        {"int.negative", -1},
+        {"int.min", INT_MIN},
+        {"int.max", INT_MAX},
+        {"str.empty", std::string()},
+        {"str.unicode", std::string("Blümchen 🌼 花 \u00e9")},
+        {"str.escapes", std::string("q\"b\\s/\n\t\r\x01 end")},
+        {"str.nul", std::string("a\0b\0", 4)},
+        {"str.not-utf8", std::string("\xff\xfe\xc3(")},
+        {"str.long", std::string(100000, 'z')},
+        {"", std::string("empty key")},
+        {"ключ с пробелом", 7},
+    };
+    {
+        FileSettingsStore store(path, logger());
+        store.setString("str.long", "first a string");
+        store.setInt("int.max", 1);  // overwritten below with another value
+        for (const auto& [key, value] : written) {
+            if (auto* b = std::get_if<bool>(&value)) store.setBool(key, *b);
+            if (auto* i = std::get_if<int>(&value)) store.setInt(key, *i);
+            if (auto* s = std::get_if<std::string>(&value)) store.setString(key, *s);
+        }
+        EXPECT_EQ(store.path(), path);
+    }
+    FileSettingsStore reopened(path, logger());
+    EXPECT_EQ(reopened.values(), written);
+    EXPECT_TRUE(logLines.empty()) << logLines.front();
+}
+
+TEST_F(SettingsFileTest, KeyJsonCannotHoldStaysInMemoryOnly) {
+    FileSettingsStore store(path, logger());
+    store.setInt("good", 1);
+    ASSERT_TRUE(logLines.empty());
+    const std::string badKeys[] = {std::string("nul\0key", 7), std::string("\xff key")};
+    for (const std::string& bad : badKeys) {
+        size_t before = logLines.size();
+        store.setInt(bad, 2);
+        EXPECT_EQ(store.getInt(bad), 2);
+        EXPECT_EQ(logLines.size(), before + 1);
+    }
+    logLines.clear();
+    FileSettingsStore reopened(path, logger());
+    EXPECT_EQ(reopened.values(), (Values{{"good", 1}}));
+    EXPECT_TRUE(logLines.empty());
+}
+
+TEST_F(SettingsFileTest, CreatesMissingDirectories) {
+    std::string nested = (dir / "a" / "b" / "c" / "settings.json").string();
+    FileSettingsStore(nested, logger()).setInt("x", 9);
+    EXPECT_EQ(FileSettingsStore(nested, logger()).getInt("x"), 9);
+    EXPECT_TRUE(logLines.empty());
+}
+
+TEST_F(SettingsFileTest, CorruptFileGivesEmptyStoreOneLogLineAndIsKeptAside) {
+    struct Row {
+        const char* name;
+        std::string content;
+    };
+    const Row rows[] = {
+        {"garbage", std::string("\x00\x01 not json at all", 19)},
+        {"empty file", ""},
+        {"truncated", "{\"volume\": 3, \"name\": \"Mi"},
+        {"trailing junk", "{\"volume\": 3} {"},
+        {"top-level array", "[1, 2, 3]"},
+        {"top-level string", "\"settings\""},
+        {"real number", "{\"volume\": 0.5}"},
+        {"null value", "{\"volume\": null}"},
+        {"int out of range", "{\"volume\": 2147483648}"},
+        {"bad hex string", "{\"name\": {\"hex\": \"zz\"}}"},
+        {"duplicate key", "{\"volume\": 1, \"volume\": 2}"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        logLines.clear();
+        fs::remove(path + ".corrupt");
+        writeFile(path, r.content);
+
+        FileSettingsStore store(path, logger());
+        EXPECT_TRUE(store.values().empty());
+        ASSERT_EQ(logLines.size(), 1u);
+        EXPECT_NE(logLines[0].find(path), std::string::npos) << logLines[0];
+        EXPECT_EQ(readFile(path + ".corrupt"), r.content);
+
+        // The store works normally afterwards.
+        store.setInt("volume", 4);
+        EXPECT_EQ(FileSettingsStore(path, logger()).getInt("volume"), 4);
+        EXPECT_EQ(logLines.size(), 1u);
+        fs::remove(path);
+    }
+}
+
+TEST_F(SettingsFileTest, DirectoryInPlaceOfFileIsMovedAside) {
+    fs::create_directories(fs::path(path) / "inside");
+    FileSettingsStore store(path, logger());
+    EXPECT_TRUE(store.values().empty());
+    ASSERT_EQ(logLines.size(), 1u);
+    EXPECT_NE(logLines[0].find(path), std::string::npos) << logLines[0];
+    EXPECT_TRUE(fs::is_directory(path + ".corrupt/inside"));
+
+    store.setBool("ok", true);
+    EXPECT_TRUE(FileSettingsStore(path, logger()).getBool("ok"));
+    EXPECT_EQ(logLines.size(), 1u);
+}
+
+TEST_F(SettingsFileTest, FailedWriteLogsOneLineAndKeepsValue) {
+    struct Row {
+        const char* name;
+        std::function<std::string(const fs::path&)> setup;  // returns the store's path
+    };
+    const Row rows[] = {
+        {"parent is a file",
+         [](const fs::path& d) {
+             writeFile((d / "blocker").string(), "x");
+             return (d / "blocker" / "settings.json").string();
+         }},
+        {"directory in place that cannot be moved aside",
+         [](const fs::path& d) {
+             fs::create_directories(d / "s.json" / "keep");
+             fs::create_directories(d / "s.json.corrupt" / "keep");
+             return (d / "s.json").string();
+         }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        fs::path caseDir = dir / r.name;
+        fs::create_directories(caseDir);
+        std::string p = r.setup(caseDir);
+        logLines.clear();
+
+        FileSettingsStore store(p, logger());
+        EXPECT_EQ(logLines.size(), 1u);  // the open already tells the file is unusable
+        for (int i = 1; i <= 3; ++i) {
+            size_t before = logLines.size();
+            store.setInt("a", i);
+            EXPECT_EQ(store.getInt("a"), i);
+            ASSERT_EQ(logLines.size(), before + 1);
+            EXPECT_NE(logLines.back().find(p), std::string::npos) << logLines.back();
+        }
+        EXPECT_TRUE(tempFilesIn(caseDir).empty());
+    }
+}
+
+TEST_F(SettingsFileTest, LeftoverTempFilesAreRemovedOnOpen) {
+    FileSettingsStore(path, logger()).setInt("a", 1);
+    writeFile(path + ".tmp.abc123", "{\"a\": 2, \"half");
+    writeFile(path + ".tmp.ZZZZZZ", "");
+    std::string unrelated = (dir / "other.json.tmp.123456").string();
+    writeFile(unrelated, "keep me");
+
+    FileSettingsStore store(path, logger());
+    EXPECT_EQ(store.values(), (Values{{"a", 1}}));
+    EXPECT_TRUE(logLines.empty());
+    EXPECT_FALSE(fs::exists(path + ".tmp.abc123"));
+    EXPECT_FALSE(fs::exists(path + ".tmp.ZZZZZZ"));
+    EXPECT_TRUE(fs::exists(unrelated));
+}
+
+// Text the crash loop writes next to counter i; length and content vary with i so a mix-up shows.
+std::string crashText(int i) {
+    return "n=" + std::to_string(i) + " " + std::string(40 + i % 300, static_cast<char>('a' + i % 26)) + " 🌼";
+}
+
+TEST_F(SettingsFileTest, KilledWriterAlwaysLeavesCompleteConsistentFile) {
+    {
+        FileSettingsStore seed(path, logger());
+        seed.setInt("counter", 0);
+        seed.setString("text", crashText(0));
+    }
+    std::random_device rd;
+    const unsigned seed = rd();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<int> delayUs(0, 4000);
+
+    int last = 0;
+    for (int kill = 0; kill < 40; ++kill) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(ready[0]);
+            // The text of i goes first and counter i second, so the file always holds
+            // the text of counter or of counter + 1, also across a kill and restart.
+            FileSettingsStore store(path, [](const std::string&) { ::_exit(3); });
+            int start = store.getInt("counter", -1);
+            char byte = 1;
+            if (::write(ready[1], &byte, 1) != 1) ::_exit(4);
+            for (int i = start + 1; i < start + 20000; ++i) {
+                store.setString("text", crashText(i));
+                store.setInt("counter", i);
+            }
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        char byte = 0;
+        ASSERT_EQ(::read(ready[0], &byte, 1), 1) << "child died before writing";
+        ::close(ready[0]);
+        ::usleep(static_cast<useconds_t>(delayUs(rng)));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << "child exit " << WEXITSTATUS(status);
+
+        SCOPED_TRACE("kill " + std::to_string(kill));
+        struct stat st{};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        ASSERT_GT(st.st_size, 0);
+        FileSettingsStore check(path, logger());
+        ASSERT_TRUE(logLines.empty()) << logLines.front();
+        ASSERT_EQ(check.values().size(), 2u);
+        int counter = check.getInt("counter", -1);
+        std::string text = check.getString("text");
+        ASSERT_GE(counter, last);
+        ASSERT_TRUE(text == crashText(counter) || text == crashText(counter + 1))
+            << "counter " << counter << " text " << text;
+        last = counter;
+    }
+    EXPECT_GT(last, 0) << "the writers never got a write through";
+}
+
+}  // namespace
+}  // namespace engine
