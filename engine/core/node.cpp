@@ -1,0 +1,225 @@
+#include "engine/core/node.h"
+
+#include <algorithm>
+#include <deque>
+
+#include "engine/core/action.h"
+#include "engine/core/engine.h"
+#include "engine/core/physics.h"
+
+namespace engine {
+
+namespace {
+uint64_t nextArrival() {
+    static uint64_t counter = 0;
+    return ++counter;
+}
+}  // namespace
+
+Node::Ptr Node::create() { return std::make_shared<Node>(); }
+
+Node::Node() = default;
+
+Node::~Node() {
+    for (const Ptr& c : children_) c->parent_ = nullptr;
+    if (Engine::exists()) {
+        Engine& e = Engine::current();
+        e.actions().removeAll(this);
+        e.scheduler().remove(this);
+        e.events().removeFor(this);
+    }
+}
+
+void Node::addChild(const Ptr& child) { addChild(child, child ? child->localZ_ : 0); }
+
+void Node::addChild(const Ptr& child, int localZ) {
+    if (!child || child.get() == this || child->parent_) return;
+    child->localZ_ = localZ;
+    child->arrival_ = nextArrival();
+    child->parent_ = this;
+    insertSorted(child);
+    if (running_) {
+        child->onEnter();
+        if (transitionFinished_) child->onEnterTransitionDidFinish();
+    }
+}
+
+void Node::addChild(const Ptr& child, int localZ, std::string name) {
+    if (!child) return;
+    child->setName(std::move(name));
+    addChild(child, localZ);
+}
+
+void Node::insertSorted(const Ptr& child) {
+    auto pos = std::upper_bound(children_.begin(), children_.end(), child, [](const Ptr& a, const Ptr& b) {
+        return a->localZ_ != b->localZ_ ? a->localZ_ < b->localZ_ : a->arrival_ < b->arrival_;
+    });
+    children_.insert(pos, child);
+}
+
+void Node::setLocalZOrder(int z) {
+    if (z == localZ_) return;
+    localZ_ = z;
+    if (!parent_) return;
+    Node* p = parent_;
+    auto it = std::find_if(p->children_.begin(), p->children_.end(), [&](const Ptr& c) { return c.get() == this; });
+    if (it == p->children_.end()) return;
+    Ptr keep = *it;
+    p->children_.erase(it);
+    p->insertSorted(keep);
+}
+
+void Node::removeChild(Node* child) {
+    auto it = std::find_if(children_.begin(), children_.end(), [&](const Ptr& c) { return c.get() == child; });
+    if (it == children_.end()) return;
+    Ptr keep = *it;   // stays alive until the exit callbacks have run
+    children_.erase(it);
+    if (keep->running_) {
+        keep->onExitTransitionDidStart();
+        keep->onExit();
+    }
+    keep->cleanup();
+    keep->parent_ = nullptr;
+}
+
+void Node::removeAllChildren() {
+    while (!children_.empty()) removeChild(children_.back().get());
+}
+
+void Node::removeFromParent() {
+    if (parent_) parent_->removeChild(this);
+}
+
+Node* Node::child(std::string_view name) const {
+    for (const Ptr& c : children_)
+        if (c->name_ == name) return c.get();
+    return nullptr;
+}
+
+Node* Node::find(std::string_view name) const {
+    std::deque<const Node*> queue{this};
+    while (!queue.empty()) {
+        const Node* n = queue.front();
+        queue.pop_front();
+        for (const Ptr& c : n->children_) {
+            if (c->name_ == name) return c.get();
+            queue.push_back(c.get());
+        }
+    }
+    return nullptr;
+}
+
+Node* Node::findPath(std::string_view path) const {
+    const Node* at = this;
+    size_t start = 0;
+    while (at && start <= path.size()) {
+        size_t slash = path.find('/', start);
+        std::string_view seg = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        if (seg.empty()) return nullptr;
+        at = at->find(seg);
+        if (slash == std::string_view::npos) break;
+        start = slash + 1;
+    }
+    return const_cast<Node*>(at);
+}
+
+Node* Node::root() {
+    Node* n = this;
+    while (n->parent_) n = n->parent_;
+    return n;
+}
+
+Affine Node::nodeToParent() const {
+    const Vec2 anchorPts{anchor_.x * size_.width, anchor_.y * size_.height};
+    Vec2 origin = position_;
+    if (ignoreAnchor_) origin += anchorPts;
+    return Affine::translation(origin) * Affine::rotationClockwise(rotation_) * Affine::scaling(scaleX_, scaleY_) *
+           Affine::translation(-anchorPts);
+}
+
+Affine Node::nodeToWorld() const {
+    Affine t = nodeToParent();
+    for (const Node* p = parent_; p; p = p->parent_) t = p->nodeToParent() * t;
+    return t;
+}
+
+Rect Node::boundingBox() const { return nodeToParent().applyToRect({0, 0, size_.width, size_.height}); }
+
+Rect Node::worldBoundingBox() const { return nodeToWorld().applyToRect({0, 0, size_.width, size_.height}); }
+
+Action* Node::runAction(std::shared_ptr<Action> action) {
+    if (!action || !Engine::exists()) return nullptr;
+    Action* raw = action.get();
+    Engine::current().actions().add(this, std::move(action));
+    return raw;
+}
+
+void Node::stopAllActions() {
+    if (Engine::exists()) Engine::current().actions().removeAll(this);
+}
+
+void Node::stopAction(Action* action) {
+    if (Engine::exists()) Engine::current().actions().remove(action);
+}
+
+void Node::stopActionByTag(int tag) {
+    if (Engine::exists()) Engine::current().actions().removeByTag(this, tag);
+}
+
+size_t Node::runningActions() const { return Engine::exists() ? Engine::current().actions().count(this) : 0; }
+
+void Node::scheduleUpdate() {
+    if (!Engine::exists() || updateScheduled_) return;
+    updateScheduled_ = true;
+    Engine::current().scheduler().add(this);
+}
+
+void Node::unscheduleUpdate() {
+    if (!Engine::exists() || !updateScheduled_) return;
+    updateScheduled_ = false;
+    Engine::current().scheduler().remove(this);
+}
+
+void Node::onEnter() {
+    running_ = true;
+    transitionFinished_ = false;
+    // Copy: an entry callback may add or remove children.
+    auto kids = children_;
+    for (const Ptr& c : kids)
+        if (c->parent_ == this) c->onEnter();
+}
+
+void Node::onEnterTransitionDidFinish() {
+    transitionFinished_ = true;
+    auto kids = children_;
+    for (const Ptr& c : kids)
+        if (c->parent_ == this) c->onEnterTransitionDidFinish();
+}
+
+void Node::onExitTransitionDidStart() {
+    auto kids = children_;
+    for (const Ptr& c : kids)
+        if (c->parent_ == this) c->onExitTransitionDidStart();
+}
+
+void Node::onExit() {
+    running_ = false;
+    transitionFinished_ = false;
+    auto kids = children_;
+    for (const Ptr& c : kids)
+        if (c->parent_ == this) c->onExit();
+}
+
+void Node::cleanup() {
+    stopAllActions();
+    unscheduleUpdate();
+    if (Engine::exists()) Engine::current().events().removeFor(this);
+    auto kids = children_;
+    for (const Ptr& c : kids) c->cleanup();
+}
+
+void Node::setPhysicsBody(std::shared_ptr<PhysicsBody> b) { physicsBody_ = std::move(b); }
+
+void Node::setShaderProgram(std::shared_ptr<ShaderProgram> p) { shader_ = std::move(p); }
+
+}  // namespace engine

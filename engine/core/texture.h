@@ -1,0 +1,44 @@
+#pragma once
+// Pictures by file name. Only the size is read when a picture is first asked for; the pixels
+// are decoded when something draws it.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Files;
+
+struct Texture {
+    std::string name;   // as the game asked for it
+    std::string path;   // resolved file
+    int width = 0;
+    int height = 0;
+    /// Premultiplied ARGB32 pixels, decoded on first use; empty when the file cannot be decoded.
+    const std::vector<uint32_t>& pixels() const;
+
+private:
+    mutable std::vector<uint32_t> pixels_;
+    mutable bool decoded_ = false;
+};
+
+class TextureCache {
+public:
+    explicit TextureCache(const Files& files) : files_(files) {}
+    /// The picture, or nullptr when it is missing or not a PNG we can read.
+    std::shared_ptr<Texture> get(const std::string& name);
+    void removeAll() { cache_.clear(); }
+    size_t size() const { return cache_.size(); }
+
+private:
+    const Files& files_;
+    std::map<std::string, std::shared_ptr<Texture>> cache_;
+};
+
+/// Width and height from a PNG file's header; false when it is not a PNG.
+bool readPngSize(const std::string& path, int& width, int& height);
+
+}  // namespace engine
