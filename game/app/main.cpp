@@ -1,1 +1,48 @@
-int main() { return 0; }
+// velvetmeadow: plays in a window, or headless under a script (see README).
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#include "engine/desktop/desktop.h"
+#include "engine/headless/runtime.h"
+#include "game/app/GameApplication.h"
+
+namespace {
+
+std::string defaultAssets(const char* argv0) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path exe = fs::weakly_canonical(fs::path(argv0), ec);
+    for (const fs::path& p : {exe.parent_path() / "assets", exe.parent_path() / "../share/velvetmeadow/assets"})
+        if (fs::is_directory(p, ec)) return p.string();
+#ifdef VM_ASSET_DIR
+    if (fs::is_directory(VM_ASSET_DIR, ec)) return VM_ASSET_DIR;
+#endif
+    return "assets";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    engine::headless::Options options;
+    std::string error;
+    if (!engine::headless::parseOptions(argc, argv, options, error)) {
+        std::cerr << "velvetmeadow: " << error << "\n" << engine::headless::usage();
+        return 2;
+    }
+    if (options.help) {
+        std::cout << engine::headless::usage();
+        return 0;
+    }
+    if (options.assets.empty()) options.assets = defaultAssets(argv[0]);
+    auto makeApp = [] { return std::make_unique<game::GameApplication>(); };
+    if (options.headless) return engine::headless::run(options, makeApp);
+    if (engine::desktop::available()) return engine::desktop::run(options, makeApp);
+    // No window here: show what the game does instead.
+    std::cerr << "velvetmeadow: no display; running headless with a trace on standard output\n";
+    options.headless = true;
+    if (!options.secondsGiven && options.script.empty()) options.seconds = 10;
+    if (options.trace.empty()) options.trace = "-";
+    return engine::headless::run(options, makeApp);
+}

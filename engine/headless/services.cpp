@@ -1,0 +1,128 @@
+#include "engine/headless/services.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <cstdio>
+#include <iostream>
+#include <vector>
+
+#include "engine/core/json_util.h"
+
+namespace engine::headless {
+
+namespace {
+void traceEvent(const char* ev, json_t* fields) {
+    if (Engine::exists() && Engine::current().trace().enabled()) Engine::current().trace().emit(ev, fields);
+    else if (fields) json_decref(fields);
+}
+
+json_t* idField(unsigned id) {
+    json_t* o = json_object();
+    json_object_set_new(o, "id", json_integer(id));
+    return o;
+}
+}  // namespace
+
+unsigned Audio::playEffect(const std::string& path, bool loop, float pitch, float pan, float gain) {
+    const unsigned id = nextId_++;
+    json_t* o = json_object();
+    json_object_set_new(o, "file", jsonString(path));
+    json_object_set_new(o, "loop", json_boolean(loop));
+    json_object_set_new(o, "id", json_integer(id));
+    traceEvent("effect", o);
+    return id;
+}
+
+void Audio::pauseEffect(unsigned id) { traceEvent("effect_pause", idField(id)); }
+void Audio::resumeEffect(unsigned id) { traceEvent("effect_resume", idField(id)); }
+void Audio::stopEffect(unsigned id) { traceEvent("effect_stop", idField(id)); }
+
+void Audio::stopAllEffects() {
+    json_t* o = json_object();
+    json_object_set_new(o, "all", json_true());
+    traceEvent("effect_stop", o);
+}
+
+void Audio::playBackgroundMusic(const std::string& path, bool loop) {
+    musicPlaying_ = true;
+    json_t* o = json_object();
+    json_object_set_new(o, "file", jsonString(path));
+    json_object_set_new(o, "loop", json_boolean(loop));
+    traceEvent("music", o);
+}
+
+void Audio::stopBackgroundMusic() {
+    musicPlaying_ = false;
+    traceEvent("music_stop", nullptr);
+}
+
+void Audio::setBackgroundMusicVolume(float volume) {
+    volume_ = volume;
+    json_t* o = json_object();
+    json_object_set_new(o, "value", json_real(volume));
+    traceEvent("music_volume", o);
+}
+
+bool writePng(const std::string& path, const uint32_t* pixels, int width, int height) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return false;
+    // Rows go top down in the file; our frames are stored top down too. Un-premultiply.
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < width; ++x) {
+            const uint32_t p = pixels ? pixels[size_t(y) * size_t(width) + size_t(x)] : 0xFF000000u;
+            const uint32_t a = p >> 24;
+            auto un = [&](uint32_t c) { return a ? std::min<uint32_t>(255, (c * 255 + a / 2) / a) : 0; };
+            row[x] = (a << 24) | (un((p >> 16) & 0xFF) << 16) | (un((p >> 8) & 0xFF) << 8) | un(p & 0xFF);
+        }
+    }
+    const std::string tmp = path + ".tmp";
+    const bool ok = IMG_SavePNG(s, tmp.c_str()) == 0 && std::rename(tmp.c_str(), path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    if (!ok) std::remove(tmp.c_str());
+    return ok;
+}
+
+// A renderer, when linked in, replaces this blank frame with the real one.
+bool (*g_frameRenderer)(std::vector<uint32_t>& pixels, int& width, int& height) = nullptr;
+
+bool Capture::capture(const std::string& path) {
+    if (failing_) return false;
+    std::vector<uint32_t> pixels;
+    int w = 960, h = 640;
+    if (g_frameRenderer && g_frameRenderer(pixels, w, h)) return writePng(path, pixels.data(), w, h);
+    pixels.assign(size_t(w) * size_t(h), 0xFF000000u);
+    return writePng(path, pixels.data(), w, h);
+}
+
+void Platform::openUrl(const std::string& url) {
+    json_t* o = json_object();
+    json_object_set_new(o, "url", jsonString(url));
+    traceEvent("url", o);
+}
+
+void Platform::log(const std::string& tag, const std::string& text) {
+    if (verbose_) std::cerr << tag << ": " << text << "\n";
+}
+
+void Platform::exitProcess(int code) {
+    exited_ = true;
+    code_ = code;
+}
+
+EngineServices makeServices(const std::string& dataDir, bool inMemory) {
+    EngineServices s;
+    if (inMemory) {
+        s.store = std::make_unique<MemorySettingsStore>();
+    } else {
+        s.store = std::make_unique<FileSettingsStore>(dataDir + "/settings.json",
+                                                      [](const std::string& line) { std::cerr << line << "\n"; });
+    }
+    s.audio = std::make_unique<Audio>();
+    s.capture = std::make_unique<Capture>();
+    s.platform = std::make_unique<Platform>(std::getenv("VELVETMEADOW_LOG") != nullptr);
+    return s;
+}
+
+}  // namespace engine::headless
