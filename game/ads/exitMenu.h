@@ -1,0 +1,40 @@
+#pragma once
+// The exit dialog: the back key opens it over its scene; "yes" ends the game, "no" or back closes it.
+
+#include <memory>
+
+#include "engine/core/scene.h"
+
+namespace engine {
+class Menu;
+}
+
+namespace game {
+
+class exitMenu : public engine::Layer {
+public:
+    /// A new dialog over coveredLayer, disabling menu (may be null) while open; null when it cannot be built.
+    static std::shared_ptr<exitMenu> createExitMenu(engine::Menu* menu, engine::Layer* coveredLayer);
+
+    const char* className() const override { return "exitMenu"; }
+    using engine::Layer::init;
+    bool init(engine::Menu* menu, engine::Layer* coveredLayer);
+
+    /// Builds the dialog content, closed.
+    void loadDefault();
+    void exitEventHandler();
+
+    bool onTouchBegan(engine::Touch& touch) override;
+    void onKeyReleased(engine::KeyCode key) override;
+
+    /// Whether the dialog is open.
+    bool shown() const { return shown_; }
+
+private:
+    engine::Menu* menu_ = nullptr;
+    engine::Layer* coveredLayer_ = nullptr;
+    bool shown_ = false;
+    bool busy_ = false;
+};
+
+}  // namespace game
