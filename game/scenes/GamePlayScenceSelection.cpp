@@ -1,17 +1,19 @@
 #include "game/scenes/GamePlayScenceSelection.h"
 
+#include "game/base/create.h"
+
 namespace game {
 
 engine::Scene::Ptr GamePlayScenceSelection::createScene() {
     auto scene = engine::Scene::createWithPhysics();
-    auto layer = engine::createLayer<GamePlayScenceSelection>(scene->physicsWorld());
+    auto layer = game::create<GamePlayScenceSelection>(scene->physicsWorld());
     if (layer) scene->addChild(layer);
     return scene;
 }
 
-bool GamePlayScenceSelection::init(engine::PhysicsWorld*) { return engine::Layer::init(); }
-void GamePlayScenceSelection::onEnter() { engine::Layer::onEnter(); }
-void GamePlayScenceSelection::onEnterTransitionDidFinish() { engine::Layer::onEnterTransitionDidFinish(); }
+bool GamePlayScenceSelection::init(engine::PhysicsWorld*) { return loadAd::init(); }
+void GamePlayScenceSelection::onEnter() { loadAd::onEnter(); }
+void GamePlayScenceSelection::onEnterTransitionDidFinish() { loadAd::onEnterTransitionDidFinish(); }
 bool GamePlayScenceSelection::onTouchBegan(engine::Touch&) { return false; }
 void GamePlayScenceSelection::onTouchMoved(engine::Touch&) {}
 void GamePlayScenceSelection::onTouchEnded(engine::Touch&) {}

@@ -4,10 +4,11 @@
 #include <memory>
 
 #include "engine/core/scene.h"
+#include "game/base/loadAd.h"
 
 namespace game {
 
-class GamePlayScenceSelection : public engine::Layer {
+class GamePlayScenceSelection : public loadAd {
 public:
     static engine::Scene::Ptr createScene();
     const char* className() const override { return "GamePlayScenceSelection"; }

@@ -1,12 +1,14 @@
 #include "game/scenes/LevelUp.h"
 
+#include "game/base/create.h"
+
 namespace game {
 
 std::shared_ptr<LevelUp> LevelUp::createLevelUp(engine::Menu* menu, engine::Layer* host, unsigned activity) {
-    return engine::createLayer<LevelUp>(menu, host, activity);
+    return game::create<LevelUp>(menu, host, activity);
 }
 
-bool LevelUp::init(engine::Menu*, engine::Layer*, unsigned) { return engine::Layer::init(); }
+bool LevelUp::init(engine::Menu*, engine::Layer*, unsigned) { return Animations::init(); }
 void LevelUp::showLevel() {}
 void LevelUp::returnnext() {}
 void LevelUp::removeNextBtn() {}

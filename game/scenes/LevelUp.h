@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "engine/core/scene.h"
+#include "game/base/Animations.h"
+#include "game/base/Music.h"
 
 namespace engine {
 class Menu;
@@ -11,7 +13,7 @@ class Menu;
 
 namespace game {
 
-class LevelUp : public engine::Layer {
+class LevelUp : public Animations, public Music {
 public:
     /// The popup for activity 1–4 over the host layer; nullptr when it cannot be built.
     static std::shared_ptr<LevelUp> createLevelUp(engine::Menu* menu, engine::Layer* host, unsigned activity);
