@@ -1,16 +1,36 @@
 #include "game/app/GameApplication.h"
 
 #include "engine/core/engine.h"
+#include "game/ads/NativeBridge.h"
+#include "game/app/keys.h"
+#include "game/scenes/Policy.h"
 
 namespace game {
 
+GameApplication::GameApplication() {
+    if (engine::Engine::exists()) engine::Engine::current().log("main", "GameApplication created");
+}
+
 bool GameApplication::applicationDidFinishLaunching() {
-    auto& director = engine::Engine::current().director();
+    auto& e = engine::Engine::current();
+    auto& director = e.director();
     if (!director.hasView()) director.createView("thisGame");
     director.setStatsDisplay(false);
     director.setFrameInterval(1.0 / 30);
     director.setDesignResolution({960, 640});
-    director.runWithScene(engine::Scene::create());
+    for (const char* path : {"Armatures", "misc", "scenes", "sounds", "promotion"}) e.files().addSearchPath(path);
+    NativeBridge::install();
+    auto& store = e.store();
+    store.setBool(keys::justOnce, true);
+    auto scene = Policy::createScene();
+    store.setBool(keys::isAdLoaded, false);
+    store.setBool(keys::unityAdLoaded, false);
+    e.bridge().send(NativeBridge::loadAdMobBanner);
+    for (const char* key : {keys::selectionCheck, keys::Check1, keys::Check2, keys::Check3, keys::Check4,
+                            keys::video10Viewed, keys::video20Viewed, keys::video30Viewed, keys::internetoff,
+                            keys::privacyload, keys::downloadBigBanner, keys::downloadmoreapps})
+        store.setBool(key, false);
+    director.runWithScene(scene);
     return true;
 }
 
