@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "game/ads/NativeBridge.h"
+#include "game/ads/Promotion.h"
 #include "game/app/keys.h"
 #include "game/scenes/Policy.h"
 
@@ -30,6 +31,8 @@ bool GameApplication::applicationDidFinishLaunching() {
                             keys::video10Viewed, keys::video20Viewed, keys::video30Viewed, keys::internetoff,
                             keys::privacyload, keys::downloadBigBanner, keys::downloadmoreapps})
         store.setBool(key, false);
+    Promotion::instance().callforMoreApps();
+    Promotion::instance().callForLinks();
     director.runWithScene(scene);
     return true;
 }

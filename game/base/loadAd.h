@@ -36,11 +36,13 @@ public:
 
 private:
     void finishStep();
+    void loadingDone();
     void removeOverlay();
     void enableMenu(bool on);
+    void registerAdCallback(const char* name);
 
     std::weak_ptr<engine::Node> coveredLayer_;
-    std::weak_ptr<engine::Menu> menu_;
+    std::weak_ptr<engine::Node> menu_;
     std::weak_ptr<engine::Sprite> background_;
     std::weak_ptr<engine::Sprite> strip_;
     float duration_ = 0;
