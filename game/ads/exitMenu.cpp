@@ -1,11 +1,11 @@
 #include "game/ads/exitMenu.h"
 
+#include "game/base/create.h"
+
 namespace game {
 
 std::shared_ptr<exitMenu> exitMenu::createExitMenu(engine::Menu* menu, engine::Layer* coveredLayer) {
-    auto layer = std::make_shared<exitMenu>();
-    if (!layer->init(menu, coveredLayer)) return nullptr;
-    return layer;
+    return game::create<exitMenu>(menu, coveredLayer);
 }
 
 bool exitMenu::init(engine::Menu* menu, engine::Layer* coveredLayer) {

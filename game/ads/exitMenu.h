@@ -4,14 +4,11 @@
 #include <memory>
 
 #include "engine/core/scene.h"
-
-namespace engine {
-class Menu;
-}
+#include "game/base/loadAd.h"
 
 namespace game {
 
-class exitMenu : public engine::Layer {
+class exitMenu : public loadAd {
 public:
     /// A new dialog over coveredLayer, disabling menu (may be null) while open; null when it cannot be built.
     static std::shared_ptr<exitMenu> createExitMenu(engine::Menu* menu, engine::Layer* coveredLayer);

@@ -1,11 +1,11 @@
 #include "game/ads/mainAd.h"
 
+#include "game/base/create.h"
+
 namespace game {
 
 std::shared_ptr<mainAd> mainAd::createmainAd(engine::Menu* menu, engine::Layer* coveredLayer) {
-    auto layer = std::make_shared<mainAd>();
-    if (!layer->init(menu, coveredLayer)) return nullptr;
-    return layer;
+    return game::create<mainAd>(menu, coveredLayer);
 }
 
 bool mainAd::init(engine::Menu* menu, engine::Layer* coveredLayer) {

@@ -4,14 +4,11 @@
 #include <memory>
 
 #include "engine/core/scene.h"
-
-namespace engine {
-class Menu;
-}
+#include "game/base/loadAd.h"
 
 namespace game {
 
-class mainAd : public engine::Layer {
+class mainAd : public loadAd {
 public:
     /// A new popup over coveredLayer, disabling menu (may be null) while the exit dialog is open; null on failure.
     static std::shared_ptr<mainAd> createmainAd(engine::Menu* menu, engine::Layer* coveredLayer);

@@ -1,17 +1,18 @@
 #include "game/scenes/MainMenu.h"
 
+#include "game/base/create.h"
+
 namespace game {
 
 engine::Scene::Ptr MainMenu::createScene() {
     auto scene = engine::Scene::create();
-    auto layer = std::make_shared<MainMenu>();
-    if (layer->init()) scene->addChild(layer);
+    scene->addChild(game::create<MainMenu>());
     return scene;
 }
 
 bool MainMenu::init() { return true; }
-void MainMenu::onEnter() { engine::Layer::onEnter(); }
-void MainMenu::onEnterTransitionDidFinish() { engine::Layer::onEnterTransitionDidFinish(); }
+void MainMenu::onEnter() { loadAd::onEnter(); }
+void MainMenu::onEnterTransitionDidFinish() { loadAd::onEnterTransitionDidFinish(); }
 bool MainMenu::onTouchBegan(engine::Touch&) { return false; }
 void MainMenu::onTouchMoved(engine::Touch&) {}
 void MainMenu::onTouchEnded(engine::Touch&) {}

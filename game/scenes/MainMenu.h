@@ -2,10 +2,11 @@
 // The main menu: kitties, title, play and rate-us over a curtain, with the cross-promotion popup.
 
 #include "engine/core/scene.h"
+#include "game/base/loadAd.h"
 
 namespace game {
 
-class MainMenu : public engine::Layer {
+class MainMenu : public loadAd {
 public:
     /// A plain scene holding a new main menu.
     static engine::Scene::Ptr createScene();
