@@ -2,6 +2,7 @@
 
 #include "engine/core/action.h"
 #include "engine/core/engine.h"
+#include "engine/core/menu.h"
 #include "engine/core/progress.h"
 #include "engine/core/sprite.h"
 #include "game/ads/NativeBridge.h"
@@ -13,7 +14,6 @@ using namespace engine;
 
 namespace {
 const Bridge::Params kAdMob{{NativeBridge::bundleid, NativeBridge::loadADMob}};
-Node* menuNode(Menu* menu) { return reinterpret_cast<Node*>(menu); }
 }  // namespace
 
 loadAd::loadAd() : barPosition_{0, 0} {}
@@ -22,7 +22,7 @@ loadAd::~loadAd() = default;
 
 void loadAd::loadInterAd(Layer* covered, Menu* menu) {
     coveredLayer_ = covered ? covered->weak_from_this() : std::weak_ptr<Node>();
-    menu_ = menu ? menuNode(menu)->weak_from_this() : std::weak_ptr<Node>();
+    menu_ = menu ? menu->weak_from_this() : std::weak_ptr<Node>();
     showImage();
 }
 
@@ -148,6 +148,8 @@ void loadAd::onCloseReturn(Node*, json_t*) {
     enableMenu(true);
 }
 
-void loadAd::enableMenu(bool) {}
+void loadAd::enableMenu(bool on) {
+    if (auto menu = menu_.lock()) static_cast<Menu*>(menu.get())->setEnabled(on);
+}
 
 }  // namespace game
