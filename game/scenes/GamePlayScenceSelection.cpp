@@ -11,7 +11,10 @@ engine::Scene::Ptr GamePlayScenceSelection::createScene() {
     return scene;
 }
 
-bool GamePlayScenceSelection::init(engine::PhysicsWorld*) { return loadAd::init(); }
+bool GamePlayScenceSelection::init(engine::PhysicsWorld* world) {
+    world_ = world;
+    return loadAd::init();
+}
 void GamePlayScenceSelection::onEnter() { loadAd::onEnter(); }
 void GamePlayScenceSelection::onEnterTransitionDidFinish() { loadAd::onEnterTransitionDidFinish(); }
 bool GamePlayScenceSelection::onTouchBegan(engine::Touch&) { return false; }
@@ -19,5 +22,7 @@ void GamePlayScenceSelection::onTouchMoved(engine::Touch&) {}
 void GamePlayScenceSelection::onTouchEnded(engine::Touch&) {}
 void GamePlayScenceSelection::onTouchCancelled(engine::Touch&) {}
 void GamePlayScenceSelection::LoadButton() {}
+void GamePlayScenceSelection::goHome() {}
+void GamePlayScenceSelection::startActivity(unsigned) {}
 
 }  // namespace game
