@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/json_util.h"
+#include "engine/render/frame_renderer.h"
 
 namespace engine::headless {
 
@@ -84,16 +85,13 @@ bool writePng(const std::string& path, const uint32_t* pixels, int width, int he
     return ok;
 }
 
-// A renderer, when linked in, replaces this blank frame with the real one.
-bool (*g_frameRenderer)(std::vector<uint32_t>& pixels, int& width, int& height) = nullptr;
-
 bool Capture::capture(const std::string& path) {
-    if (failing_) return false;
-    std::vector<uint32_t> pixels;
-    int w = 960, h = 640;
-    if (g_frameRenderer && g_frameRenderer(pixels, w, h)) return writePng(path, pixels.data(), w, h);
-    pixels.assign(size_t(w) * size_t(h), 0xFF000000u);
-    return writePng(path, pixels.data(), w, h);
+    if (failing_ || !Engine::exists()) return false;
+    // The same renderer as the window's: a headless capture is a true picture of the frame.
+    const Size s = Engine::current().director().visibleSize();
+    FrameRenderer renderer(int(s.width), int(s.height));
+    renderer.render(Engine::current().director());
+    return writePng(path, renderer.pixels().data(), renderer.width(), renderer.height());
 }
 
 void Platform::openUrl(const std::string& url) {

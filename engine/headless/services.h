@@ -28,7 +28,7 @@ private:
     bool musicPlaying_ = false;
 };
 
-/// Draws the frame with the software renderer when one is linked in, else writes a blank picture.
+/// Draws the frame with the software renderer and writes it as a PNG.
 class Capture : public CaptureService {
 public:
     bool capture(const std::string& path) override;

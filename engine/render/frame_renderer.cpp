@@ -1,0 +1,91 @@
+#include "engine/render/frame_renderer.h"
+
+#include <pixman.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/director.h"
+
+namespace engine {
+
+namespace {
+
+pixman_color_t color16(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    return {uint16_t(r * 257), uint16_t(g * 257), uint16_t(b * 257), uint16_t(a * 257)};
+}
+
+bool isWhole(double v) { return std::fabs(v - std::round(v)) < 1e-4; }
+
+}  // namespace
+
+FrameRenderer::FrameRenderer(int width, int height)
+    : width_(width), height_(height), pixels_(size_t(width) * size_t(height), 0xFF000000u) {}
+
+void FrameRenderer::render(const Director& director) {
+    Scene* s = director.sceneToDraw();
+    render(buildDrawList(s), director.fadeDarkness());
+}
+
+void FrameRenderer::render(const std::vector<DrawItem>& items, double darkness) {
+    std::fill(pixels_.begin(), pixels_.end(), 0xFF000000u);
+    pixman_image_t* dest =
+        pixman_image_create_bits(PIXMAN_a8r8g8b8, width_, height_, pixels_.data(), width_ * 4);
+    for (const DrawItem& it : items) {
+        if (!it.texture || it.source.size.width <= 0 || it.source.size.height <= 0) continue;
+        const auto& px = it.texture->pixels();
+        if (px.empty()) continue;
+        // The shown part of the picture, as its own image: pixels outside it never bleed in.
+        const int srcX = std::clamp(int(it.source.origin.x), 0, it.texture->width);
+        const int srcY = std::clamp(int(it.source.origin.y), 0, it.texture->height);
+        const int srcW = std::min(int(std::ceil(it.source.size.width)), it.texture->width - srcX);
+        const int srcH = std::min(int(std::ceil(it.source.size.height)), it.texture->height - srcY);
+        if (srcW <= 0 || srcH <= 0) continue;
+        // Picture pixel (u, v), v down → local point (y up) → design point → frame pixel (y down).
+        const double sx = it.size.width / srcW, sy = it.size.height / srcH;
+        Affine local{float(it.flipX ? -sx : sx), 0, 0, float(-sy), float(it.flipX ? it.size.width : 0), float(it.size.height)};
+        const Affine screen{1, 0, 0, -1, 0, float(height_)};
+        const Affine m = screen * it.transform * local;
+        const Rect bounds = m.applyToRect({0, 0, float(srcW), float(srcH)});
+        const int x0 = std::max(0, int(std::floor(bounds.minX()))), y0 = std::max(0, int(std::floor(bounds.minY())));
+        const int x1 = std::min(width_, int(std::ceil(bounds.maxX()))), y1 = std::min(height_, int(std::ceil(bounds.maxY())));
+        if (x0 >= x1 || y0 >= y1) continue;
+        const Affine inv = m.inverse();
+        uint32_t* first = const_cast<uint32_t*>(px.data()) + size_t(srcY) * size_t(it.texture->width) + size_t(srcX);
+        pixman_image_t* src = pixman_image_create_bits(PIXMAN_a8r8g8b8, srcW, srcH, first, it.texture->width * 4);
+        pixman_transform_t t;
+        pixman_transform_init_identity(&t);
+        t.matrix[0][0] = pixman_double_to_fixed(inv.a);
+        t.matrix[0][1] = pixman_double_to_fixed(inv.c);
+        t.matrix[0][2] = pixman_double_to_fixed(inv.tx);
+        t.matrix[1][0] = pixman_double_to_fixed(inv.b);
+        t.matrix[1][1] = pixman_double_to_fixed(inv.d);
+        t.matrix[1][2] = pixman_double_to_fixed(inv.ty);
+        pixman_image_set_transform(src, &t);
+        const bool plainShift = m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && isWhole(m.tx) && isWhole(m.ty);
+        pixman_image_set_filter(src, plainShift ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR, nullptr, 0);
+        pixman_image_set_repeat(src, PIXMAN_REPEAT_NONE);
+        pixman_image_t* mask = nullptr;
+        const bool tinted = it.color.r != 255 || it.color.g != 255 || it.color.b != 255;
+        if (tinted || it.color.a != 255) {
+            const uint8_t a = it.color.a;
+            const pixman_color_t c = tinted ? color16(uint8_t(it.color.r * a / 255), uint8_t(it.color.g * a / 255),
+                                                      uint8_t(it.color.b * a / 255), a)
+                                            : color16(a, a, a, a);
+            mask = pixman_image_create_solid_fill(&c);
+            if (tinted) pixman_image_set_component_alpha(mask, true);
+        }
+        pixman_image_composite32(PIXMAN_OP_OVER, src, mask, dest, x0, y0, 0, 0, x0, y0, x1 - x0, y1 - y0);
+        if (mask) pixman_image_unref(mask);
+        pixman_image_unref(src);
+    }
+    if (darkness > 0) {
+        const pixman_color_t black = color16(0, 0, 0, uint8_t(std::clamp(darkness, 0.0, 1.0) * 255));
+        pixman_image_t* fill = pixman_image_create_solid_fill(&black);
+        pixman_image_composite32(PIXMAN_OP_OVER, fill, nullptr, dest, 0, 0, 0, 0, 0, 0, width_, height_);
+        pixman_image_unref(fill);
+    }
+    pixman_image_unref(dest);
+}
+
+}  // namespace engine

@@ -1,0 +1,127 @@
+// The CPU renderer: where pictures land, opacity, tint, drawing order, the fade, captures.
+
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL_image.h>
+
+#include "engine/core/sprite.h"
+#include "engine/render/frame_renderer.h"
+#include "tests/engine/engine_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+class RenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = testing_support::freshDir("render");
+        // A 20 × 10 picture: left half opaque red, right half opaque blue.
+        std::vector<uint32_t> px(200);
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 20; ++x) px[size_t(y * 20 + x)] = x < 10 ? 0xFFFF0000u : 0xFF0000FFu;
+        ASSERT_TRUE(headless::writePng(dir_ + "/halves.png", px.data(), 20, 10));
+        e_ = std::make_unique<Engine>(dir_, dir_ + "/data", headless::makeServices(dir_ + "/data", true));
+        scene_ = Scene::create();
+        e_->director().runWithScene(scene_);
+    }
+    void TearDown() override {
+        scene_.reset();
+        e_.reset();
+    }
+    Sprite::Ptr add(Vec2 pos) {
+        auto s = Sprite::create("halves.png");
+        s->setAnchor({0, 0});
+        s->setPosition(pos);
+        scene_->addChild(s);
+        return s;
+    }
+    /// Pixel at design point (x, y) (y up), as 0xAARRGGBB.
+    uint32_t at(const FrameRenderer& r, int x, int y) const { return r.pixels()[size_t((r.height() - 1 - y) * r.width() + x)]; }
+    uint32_t draw(int x, int y) {
+        FrameRenderer r;
+        r.render(e_->director());
+        return at(r, x, y);
+    }
+
+    std::string dir_;
+    std::unique_ptr<Engine> e_;
+    Scene::Ptr scene_;
+};
+
+TEST_F(RenderTest, APictureLandsWhereItsNodeIsWithYUp) {
+    add({100, 50});
+    EXPECT_EQ(draw(102, 52), 0xFFFF0000u);
+    EXPECT_EQ(draw(115, 59), 0xFF0000FFu);
+    EXPECT_EQ(draw(99, 52), 0xFF000000u);
+    EXPECT_EQ(draw(102, 61), 0xFF000000u);
+}
+
+TEST_F(RenderTest, ScaleRotationAndFlipMoveThePixels) {
+    auto s = add({100, 50});
+    s->setScale(2);
+    EXPECT_EQ(draw(135, 65), 0xFF0000FFu);
+    s->setScale(1);
+    s->setFlippedX(true);
+    EXPECT_EQ(draw(102, 52), 0xFF0000FFu);
+    s->setFlippedX(false);
+    s->setAnchor({0.5f, 0.5f});
+    s->setRotation(90);   // clockwise: the red left half goes up
+    EXPECT_EQ(draw(100, 105 - 50 + 2), 0xFFFF0000u);
+    EXPECT_EQ(draw(100, 45), 0xFF0000FFu);
+}
+
+TEST_F(RenderTest, OpacityCascadesAndTintMultiplies) {
+    auto parent = Node::create();
+    scene_->addChild(parent);
+    auto s = Sprite::create("halves.png");
+    s->setAnchor({0, 0});
+    s->setPosition(10, 10);
+    parent->addChild(s);
+    parent->setOpacity(128);
+    const uint32_t half = draw(12, 12);
+    EXPECT_NEAR(int((half >> 16) & 0xFF), 128, 2);
+    parent->setOpacity(255);
+    s->setColor({0, 255, 255});   // removes the red
+    EXPECT_EQ(draw(12, 12), 0xFF000000u);
+    parent->setVisible(false);
+    s->setColor({255, 255, 255});
+    EXPECT_EQ(draw(12, 12), 0xFF000000u);
+}
+
+TEST_F(RenderTest, LaterAndHigherGlobalZDrawOnTop) {
+    auto a = add({0, 0});
+    auto b = add({-10, 0});   // its red half covers a's red half, its blue half a's left
+    EXPECT_EQ(draw(5, 5), 0xFF0000FFu);
+    a->setGlobalZOrder(1);
+    EXPECT_EQ(draw(5, 5), 0xFFFF0000u);
+}
+
+TEST_F(RenderTest, TheFadeDarkensTowardsItsMiddle) {
+    add({0, 0});
+    auto next = Scene::create();
+    e_->director().replaceScene(next, 0.5);
+    for (int i = 0; i < 3; ++i) e_->director().tick();   // 3 of 15 frames: the old scene, 40 % dark
+    const uint32_t p = draw(2, 2);
+    EXPECT_NEAR(int((p >> 16) & 0xFF), 153, 3);
+}
+
+TEST_F(RenderTest, ACaptureWritesTheRenderedFrame) {
+    add({100, 50});
+    bool ok = false;
+    std::string path;
+    e_->director().captureScreen([&](bool good, const std::string& p) { ok = good, path = p; }, "GalleryImageName.png");
+    e_->director().tick();
+    ASSERT_TRUE(ok);
+    SDL_Surface* raw = IMG_Load(path.c_str());
+    ASSERT_NE(raw, nullptr);
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+    ASSERT_EQ(s->w, 960);
+    ASSERT_EQ(s->h, 640);
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + (639 - 52) * s->pitch);
+    EXPECT_EQ(row[102], 0xFFFF0000u);
+    SDL_FreeSurface(s);
+}
+
+}  // namespace
