@@ -1,15 +1,310 @@
 #include "engine/desktop/desktop.h"
 
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <iostream>
+#include <map>
+#include <set>
+
+#include "engine/core/engine.h"
+#include "engine/headless/services.h"
+#include "engine/render/frame_renderer.h"
 
 namespace engine::desktop {
 
-// The window runtime grows here; until it does, the game plays headless.
-bool available() { return false; }
+namespace {
+
+/// Effects and music through the mixer; every call is also traced like a headless run.
+/// Pitch cannot be honoured: the mixer plays samples at their own rate.
+class MixerAudio : public headless::Audio {
+public:
+    explicit MixerAudio(bool open) : open_(open) {}
+    ~MixerAudio() override {
+        if (!open_) return;
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+        if (music_) Mix_FreeMusic(music_);
+        for (auto& [path, chunk] : chunks_) Mix_FreeChunk(chunk);
+    }
+    unsigned playEffect(const std::string& path, bool loop, float pitch, float pan, float gain) override {
+        const unsigned id = headless::Audio::playEffect(path, loop, pitch, pan, gain);
+        Mix_Chunk* chunk = load(path);
+        if (!chunk) return id;
+        const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+        if (channel < 0) return id;
+        const float p = std::clamp(pan, -1.0f, 1.0f);
+        Mix_SetPanning(channel, Uint8(std::lround(127 * (1 - p))), Uint8(std::lround(127 * (1 + p))));
+        Mix_Volume(channel, int(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+        channels_[id] = {channel, chunk};
+        return id;
+    }
+    void pauseEffect(unsigned id) override {
+        headless::Audio::pauseEffect(id);
+        if (int c = channelOf(id); c >= 0) Mix_Pause(c);
+    }
+    void resumeEffect(unsigned id) override {
+        headless::Audio::resumeEffect(id);
+        if (int c = channelOf(id); c >= 0) Mix_Resume(c);
+    }
+    void stopEffect(unsigned id) override {
+        headless::Audio::stopEffect(id);
+        if (int c = channelOf(id); c >= 0) Mix_HaltChannel(c);
+        channels_.erase(id);
+    }
+    void stopAllEffects() override {
+        headless::Audio::stopAllEffects();
+        if (open_) Mix_HaltChannel(-1);
+        channels_.clear();
+    }
+    void playBackgroundMusic(const std::string& path, bool loop) override {
+        headless::Audio::playBackgroundMusic(path, loop);
+        if (!open_) return;
+        Mix_HaltMusic();
+        if (music_) Mix_FreeMusic(music_);
+        music_ = nullptr;
+        const std::string file = resolve(path);
+        if (!file.empty()) music_ = Mix_LoadMUS(file.c_str());
+        if (!music_) {
+            skipped(path);
+            return;
+        }
+        Mix_VolumeMusic(int(std::lround(backgroundMusicVolume() * MIX_MAX_VOLUME)));
+        Mix_PlayMusic(music_, loop ? -1 : 1);
+    }
+    void stopBackgroundMusic() override {
+        headless::Audio::stopBackgroundMusic();
+        if (open_) Mix_HaltMusic();
+    }
+    void setBackgroundMusicVolume(float volume) override {
+        headless::Audio::setBackgroundMusicVolume(volume);
+        if (open_) Mix_VolumeMusic(int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    }
+
+private:
+    static std::string resolve(const std::string& path) {
+        return Engine::exists() ? Engine::current().files().resolve(path) : "";
+    }
+    void skipped(const std::string& path) {
+        if (reported_.insert(path).second && Engine::exists())
+            Engine::current().log("audio", "cannot play " + path + ": missing or unreadable");
+    }
+    Mix_Chunk* load(const std::string& path) {
+        if (!open_) return nullptr;
+        if (auto it = chunks_.find(path); it != chunks_.end()) return it->second;
+        const std::string file = resolve(path);
+        Mix_Chunk* c = file.empty() ? nullptr : Mix_LoadWAV(file.c_str());
+        if (!c) {
+            skipped(path);
+            return nullptr;
+        }
+        chunks_[path] = c;
+        return c;
+    }
+    int channelOf(unsigned id) const {
+        auto it = channels_.find(id);
+        if (!open_ || it == channels_.end()) return -1;
+        // The channel may have moved on to another effect since.
+        return Mix_GetChunk(it->second.first) == it->second.second ? it->second.first : -1;
+    }
+
+    bool open_;
+    std::map<std::string, Mix_Chunk*> chunks_;
+    std::map<unsigned, std::pair<int, Mix_Chunk*>> channels_;
+    std::set<std::string> reported_;
+    Mix_Music* music_ = nullptr;
+};
+
+class DesktopPlatform : public headless::Platform {
+public:
+    DesktopPlatform() : headless::Platform(true) {}
+    void openUrl(const std::string& url) override {
+        headless::Platform::openUrl(url);
+        SDL_OpenURL(url.c_str());
+    }
+};
+
+/// Writes the player's input as a script that a headless run replays.
+class Recorder {
+public:
+    explicit Recorder(const std::string& path) {
+        if (!path.empty()) out_.open(path);
+    }
+    bool on() const { return out_.is_open(); }
+    void frame() { ++pending_; }
+    void line(const std::string& text) {
+        if (!on()) return;
+        if (pending_) out_ << "frames " << pending_ << "\n";
+        pending_ = 0;
+        out_ << text << "\n";
+        out_.flush();
+    }
+
+private:
+    std::ofstream out_;
+    long pending_ = 0;
+};
+
+std::string pointText(Vec2 p) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.1f %.1f", double(p.x), double(p.y));
+    return buf;
+}
+
+}  // namespace
+
+bool available() {
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    if ((!x || !*x) && (!w || !*w)) return false;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return true;
+}
 
 int run(const headless::Options& options, const headless::AppFactory& makeApp) {
-    std::cerr << "velvetmeadow: no window runtime in this build\n";
-    return headless::run(options, makeApp);
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::cerr << "velvetmeadow: cannot open a window: " << SDL_GetError() << "\n";
+        return 1;
+    }
+    const bool audioOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    if (!audioOpen) std::cerr << "velvetmeadow: no sound: " << SDL_GetError() << "\n";
+    if (audioOpen) Mix_AllocateChannels(32);
+    SDL_Window* window = SDL_CreateWindow("Velvet Meadow", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 640,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Renderer* sdl = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
+    if (window && !sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    SDL_Texture* frame = sdl ? SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, 960, 640) : nullptr;
+    if (!frame) {
+        std::cerr << "velvetmeadow: cannot open a window: " << SDL_GetError() << "\n";
+        if (sdl) SDL_DestroyRenderer(sdl);
+        if (window) SDL_DestroyWindow(window);
+        SDL_Quit();
+        return 1;
+    }
+    int status = 0;
+    {
+        EngineServices services = headless::makeServices(options.dataDir);
+        services.audio = std::make_unique<MixerAudio>(audioOpen);
+        auto platform = std::make_unique<DesktopPlatform>();
+        DesktopPlatform* plat = platform.get();
+        services.platform = std::move(platform);
+        Engine engine(options.assets, options.dataDir, std::move(services));
+        std::string error;
+        if (!options.trace.empty() && !engine.trace().openFile(options.trace, &error)) std::cerr << error << "\n";
+        auto app = makeApp();
+        if (!app || !app->applicationDidFinishLaunching()) {
+            std::cerr << "velvetmeadow: the game could not start\n";
+            status = 1;
+        }
+        Recorder recorder(options.record);
+        FrameRenderer renderer;
+        bool pressed = false, quit = status != 0;
+        const Uint64 period = SDL_GetPerformanceFrequency() / kFramesPerSecond;
+        Uint64 next = SDL_GetPerformanceCounter();
+        auto design = [&](int x, int y) {
+            int w = 1, h = 1;
+            SDL_GetWindowSize(window, &w, &h);
+            // The design area is stretched to the whole window.
+            return Vec2{float(x) * 960.0f / float(std::max(w, 1)), 640.0f - float(y) * 640.0f / float(std::max(h, 1))};
+        };
+        auto touch = [&](const char* verb, Vec2 p) {
+            recorder.line(std::string(verb) + " " + pointText(p));
+            auto& ev = engine.events();
+            if (verb[0] == 'd') ev.touchBegan(p);
+            else if (verb[0] == 'm') ev.touchMoved(p);
+            else if (verb[0] == 'u') ev.touchEnded(p);
+            else ev.touchCancelled(p);
+        };
+        while (!quit && !plat->exited()) {
+            SDL_Event e;
+            while (SDL_PollEvent(&e)) {
+                switch (e.type) {
+                case SDL_QUIT: quit = true; break;
+                case SDL_MOUSEBUTTONDOWN:
+                    if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID && !pressed) {
+                        pressed = true;
+                        touch("down", design(e.button.x, e.button.y));
+                    }
+                    break;
+                case SDL_MOUSEMOTION:
+                    if (pressed && e.motion.which != SDL_TOUCH_MOUSEID) touch("move", design(e.motion.x, e.motion.y));
+                    break;
+                case SDL_MOUSEBUTTONUP:
+                    if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID && pressed) {
+                        pressed = false;
+                        touch("up", design(e.button.x, e.button.y));
+                    }
+                    break;
+                case SDL_FINGERDOWN:
+                case SDL_FINGERMOTION:
+                case SDL_FINGERUP: {
+                    if (e.tfinger.fingerId != 0 && e.type == SDL_FINGERDOWN && pressed) break;   // one touch at a time
+                    const Vec2 p{e.tfinger.x * 960.0f, 640.0f - e.tfinger.y * 640.0f};
+                    if (e.type == SDL_FINGERDOWN && !pressed) {
+                        pressed = true;
+                        touch("down", p);
+                    } else if (e.type == SDL_FINGERMOTION && pressed) {
+                        touch("move", p);
+                    } else if (e.type == SDL_FINGERUP && pressed) {
+                        pressed = false;
+                        touch("up", p);
+                    }
+                    break;
+                }
+                case SDL_KEYDOWN:
+                case SDL_KEYUP: {
+                    const SDL_Keycode k = e.key.keysym.sym;
+                    if (e.key.repeat || (k != SDLK_ESCAPE && k != SDLK_BACKSPACE && k != SDLK_AC_BACK)) break;
+                    const KeyCode code = k == SDLK_ESCAPE ? KeyCode::Escape : k == SDLK_BACKSPACE ? KeyCode::Backspace : KeyCode::Back;
+                    if (e.type == SDL_KEYDOWN) {
+                        engine.events().keyPressed(code);
+                    } else {
+                        recorder.line("key back");
+                        engine.events().keyReleased(code);
+                    }
+                    break;
+                }
+                case SDL_WINDOWEVENT:
+                    if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                        recorder.line("background");
+                        app->applicationDidEnterBackground();
+                    } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                        recorder.line("foreground");
+                        app->applicationWillEnterForeground();
+                    }
+                    break;
+                default: break;
+                }
+            }
+            if (quit || plat->exited()) break;
+            if (engine.director().isAnimating()) {
+                engine.director().tick();
+                recorder.frame();
+            }
+            renderer.render(engine.director());
+            SDL_UpdateTexture(frame, nullptr, renderer.pixels().data(), renderer.width() * 4);
+            SDL_RenderClear(sdl);
+            SDL_RenderCopy(sdl, frame, nullptr, nullptr);
+            SDL_RenderPresent(sdl);
+            // Pace at 30 frames a second without drifting.
+            next += period;
+            const Uint64 now = SDL_GetPerformanceCounter();
+            if (now < next) SDL_Delay(Uint32((next - now) * 1000 / SDL_GetPerformanceFrequency()));
+            else next = now;
+        }
+        if (plat->exited()) status = plat->exitCode();
+        engine.trace().flush();
+    }
+    SDL_DestroyTexture(frame);
+    SDL_DestroyRenderer(sdl);
+    SDL_DestroyWindow(window);
+    if (audioOpen) Mix_CloseAudio();
+    SDL_Quit();
+    return status;
 }
 
 }  // namespace engine::desktop
