@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/node.h"
 #include "engine/core/particle.h"
+#include "engine/core/progress.h"
 #include "engine/core/sprite.h"
 
 namespace engine {
@@ -54,6 +55,18 @@ void visit(Node* n, const Affine& parentWorld, uint8_t parentOpacity, std::vecto
             d.color = {s->color().r, s->color().g, s->color().b, opacity};
             d.flipX = s->flippedX();
             out.push_back({n->globalZ(), d});
+        } else if (auto* bar = dynamic_cast<ProgressTimer*>(n); bar && bar->sprite() && bar->sprite()->texture()) {
+            const Rect shown = bar->visibleRect();
+            if (shown.size.width > 0 && shown.size.height > 0) {
+                DrawItem d;
+                d.texture = bar->sprite()->texture();
+                d.transform = world * Affine::translation(shown.origin);
+                d.size = shown.size;
+                d.source = bar->visibleSourceRect();
+                d.color = {bar->color().r, bar->color().g, bar->color().b, opacity};
+                d.flipX = bar->sprite()->flippedX();
+                out.push_back({n->globalZ(), d});
+            }
         } else if (auto* ps = dynamic_cast<ParticleSystem*>(n)) {
             addParticles(*ps, world, opacity, out);
         }

@@ -4,6 +4,7 @@
 
 #include <SDL2/SDL_image.h>
 
+#include "engine/core/progress.h"
 #include "engine/core/sprite.h"
 #include "engine/render/frame_renderer.h"
 #include "tests/engine/engine_fixture.h"
@@ -104,6 +105,21 @@ TEST_F(RenderTest, TheFadeDarkensTowardsItsMiddle) {
     for (int i = 0; i < 3; ++i) e_->director().tick();   // 3 of 15 frames: the old scene, 40 % dark
     const uint32_t p = draw(2, 2);
     EXPECT_NEAR(int((p >> 16) & 0xFF), 153, 3);
+}
+
+TEST_F(RenderTest, ABarShowsOnlyItsFilledPart) {
+    auto bar = ProgressTimer::create(Sprite::create("halves.png"));
+    bar->setType(ProgressTimer::Type::Bar);
+    bar->setMidpoint({0, 0.5f});
+    bar->setBarChangeRate({1, 0});
+    bar->setAnchor({0, 0});
+    bar->setPosition(100, 50);
+    bar->setPercentage(40);
+    scene_->addChild(bar);
+    EXPECT_EQ(draw(102, 52), 0xFFFF0000u);
+    EXPECT_EQ(draw(109, 52), 0xFF000000u);   // past 40 % of 20 pixels
+    bar->setPercentage(100);
+    EXPECT_EQ(draw(115, 52), 0xFF0000FFu);
 }
 
 TEST_F(RenderTest, ACaptureWritesTheRenderedFrame) {
