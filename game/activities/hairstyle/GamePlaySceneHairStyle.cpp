@@ -1,22 +1,1006 @@
 #include "game/activities/hairstyle/GamePlaySceneHairStyle.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/core/action.h"
+#include "engine/core/engine.h"
+#include "engine/core/layout.h"
+#include "engine/core/particle.h"
+#include "engine/core/physics.h"
+#include "engine/core/sprite.h"
+#include "engine/core/timeline.h"
+#include "game/activities/spa/GamePlaySceneSpa.h"
+#include "game/ads/exitMenu.h"
+#include "game/app/keys.h"
 #include "game/base/create.h"
+#include "game/scenes/GamePlayScenceSelection.h"
+#include "game/scenes/LevelUp.h"
 
 namespace game {
 
-engine::Scene::Ptr GamePlaySceneHairStyle::createScene() {
-    auto scene = engine::Scene::create();
-    auto layer = game::create<GamePlaySceneHairStyle>();
+using namespace engine;
+using Self = GamePlaySceneHairStyle;
+
+namespace {
+
+constexpr const char* kLayout = "level1.csb";
+constexpr const char* kKitty1 = "level1_kitty1.csb";
+constexpr const char* kKitty2 = "level1_kitty2.csb";
+constexpr const char* kKitty1_0 = "level1_kitty1_0.csb";
+constexpr const char* kCurtains = "level1_Curtains.csb";
+constexpr const char* kPanel = "snapShot.csb";
+
+constexpr const char* kSelection = "sounds/selection.mp3";
+constexpr const char* kCompletion = "sounds/completion.mp3";
+
+constexpr Vec2 kHandPoint{561, 439};
+constexpr Vec2 kFlightEnd{500, 363};
+constexpr Vec2 kBrushBar{296, 504.7f};
+/// Progress of one counted move; the bar is full at 1.
+constexpr double kProgressStep = 0.004;
+
+/// Runs a timeline of the file on the node; nullptr when either is missing.
+std::shared_ptr<Timeline> runTimeline(Node* node, const std::string& file) {
+    if (!node) return nullptr;
+    auto timeline = layout::timeline(file);
+    if (timeline) node->runAction(timeline);
+    return timeline;
+}
+
+void play(const std::shared_ptr<Timeline>& t, const char* name, bool loop) {
+    if (t) t->play(name, loop);
+}
+
+void pauseAt(const std::shared_ptr<Timeline>& t, int frame) {
+    if (t) t->gotoFrameAndPause(frame);
+}
+
+void setPicture(Node* node, const std::string& picture) {
+    if (auto* sprite = dynamic_cast<Sprite*>(node)) sprite->setTexture(picture);
+}
+
+void showNode(Node* n, bool v) {
+    if (n) n->setVisible(v);
+}
+
+void fadeNode(Node* n, uint8_t o) {
+    if (n) n->setOpacity(o);
+}
+
+void scaleNode(Node* n, float s) {
+    if (n) n->setScale(s);
+}
+
+/// "<prefix><n>.png" with n counted from 1.
+std::string numbered(const std::string& prefix, int i) { return prefix + std::to_string(i + 1) + ".png"; }
+
+ParticleSystem* particleBelow(Node* parent, const char* name) {
+    return parent ? dynamic_cast<ParticleSystem*>(parent->child(name)) : nullptr;
+}
+
+}  // namespace
+
+// ---- The tools ---------------------------------------------------------------------------------
+
+/// What a tool's pick-up changes, undone when it goes home.
+enum class Look { None, Tilt, SwapShower, SwapTowel, HideStones };
+
+/// How a finished rubbing tool goes home and opens the next step.
+struct Self::Closing {
+    const char* speech;      // said as the tool leaves, or nullptr
+    double settle;           // wait after the 0.2 s move home
+    const char* goAnim;      // scene animation once after settling, or nullptr
+    bool kittyReacts;        // "ani1" once on the kitty
+    const char* comeAnim;    // scene animation once, 1.0 s before the next prompt, or nullptr
+    const char* nextPrompt;  // looped on the scene timeline
+    Flag nextReady;
+    const char* nextSpeech;  // said with the next prompt, or nullptr
+};
+
+struct Self::Rubbing {
+    struct Step {
+        NodeField layer;
+        int delta;
+    };
+    struct Final {
+        NodeField layer;
+        uint8_t value;
+    };
+    const char* workSound;                 // looped while the tool works
+    const char* kittyLoop;                 // looped on the kitty action timeline, or nullptr
+    std::vector<Step> perMove;             // applied on every counted move
+    std::vector<Final> atCompletion;
+    const char* extraSound;                // at completion, or nullptr
+    Closing closing;
+};
+
+struct Self::Tool {
+    NodeField touched;
+    Flag ready, held;
+    int restFrame;
+    Look look;
+    NodeField dragged;
+    Vec2 home;
+    const char* prompt;
+    std::vector<ParticleField> particles;  // kept running while it works; the first is watched
+    bool leavesTrail;                      // the trail particle keeps running during the drag
+    bool pausesKitty;                      // the release holds the kitty action timeline at 0
+    const Rubbing* rubbing;                // nullptr: a contact tool
+    void (Self::*effect)();                // a contact tool's timed effect
+};
+
+// Rubbing tools, in the order shampoo, shower, towel, comb, paint brush.
+const Self::Rubbing Self::kRubbings[5] = {
+    {"sounds/spa/drop.mp3", "ani2",
+     {{&Self::foam_, +1}},
+     {{&Self::foam_, 255}},
+     "sounds/makeup/1.mp3",
+     {nullptr, 0.2, nullptr, true, nullptr, "showerAni", &Self::showerReady, nullptr}},
+    {"sounds/spa/shower.mp3", "ani2",
+     {{&Self::waterDrops_, +1}, {&Self::foam_, -1}},
+     {{&Self::foam_, 0}, {&Self::waterDrops_, 255}},
+     "sounds/makeup/1.mp3",
+     {nullptr, 0.2, nullptr, true, nullptr, "towelAni", &Self::towelReady, "sounds/spa/speaking/towel.mp3"}},
+    {"sounds/spa/towel.mp3", nullptr,
+     {{&Self::waterDrops_, -1}},
+     {{&Self::waterDrops_, 0}},
+     "sounds/makeup/1.mp3",
+     {nullptr, 0.2, nullptr, false, nullptr, "combAni", &Self::combReady, nullptr}},
+    {"sounds/spa/combing.mp3", "ani3",
+     {{&Self::hairFront_, +1}, {&Self::hairCut_, +1}, {&Self::hairFront_0_, -1}, {&Self::hairback_, -1}},
+     {{&Self::hairback_, 0}, {&Self::hairFront_0_, 0}, {&Self::hairFront_, 255}, {&Self::hairCut_, 255}},
+     nullptr,
+     {"sounds/spa/speaking/hairDone.mp3", 0.4, nullptr, true, "scissorCome", "scissorAni", &Self::scissorReady,
+      nullptr}},
+    {"sounds/spa/brush_hair.mp3", "ani3",
+     {{&Self::hairColor_0_, +1}},
+     {{&Self::hairColor_0_, 255}},
+     nullptr,
+     {"sounds/spa/speaking/hairDone.mp3", 0.2, "paintBrushGo", true, nullptr, "btnAni3", &Self::btn3Ready, nullptr}},
+};
+
+// Every drag tool, in the order touches examine them.
+const Self::Tool Self::kTools[7] = {
+    {&Self::shampoo_, &Self::shampooReady, &Self::shampooHeld, 70, Look::Tilt, &Self::shampoo_, {94, 164},
+     "shampooAni", {&Self::shampooDrop_, &Self::bubbles_}, false, true, &kRubbings[0], nullptr},
+    {&Self::shower_, &Self::showerReady, &Self::showerHeld, 120, Look::SwapShower, &Self::shower1_, {504, 87},
+     "showerAni", {&Self::showerDrop_}, false, true, &kRubbings[1], nullptr},
+    {&Self::towel_, &Self::towelReady, &Self::towelHeld, 170, Look::SwapTowel, &Self::towel1_, {302.23f, 171.53f},
+     "towelAni", {}, true, true, &kRubbings[2], nullptr},
+    {&Self::comb_, &Self::combReady, &Self::combHeld, 220, Look::None, &Self::comb_, {731.13f, 134.77f},
+     "combAni", {&Self::hairFallC_}, false, true, &kRubbings[3], nullptr},
+    {&Self::scissor_, &Self::scissorReady, &Self::scissorHeld, 220, Look::None, &Self::scissor_,
+     {740.98f, 129.56f}, "scissorAni", {}, false, true, nullptr, &Self::startScissorEffect},
+    {&Self::paintBrush_, &Self::brushReady, &Self::brushHeld, 790, Look::None, &Self::paintBrush_,
+     {752.21f, 216.55f}, "paintBrushAni", {&Self::paintStar_}, false, true, &kRubbings[4], nullptr},
+    {&Self::rollerMachine_, &Self::rollerReady, &Self::rollerHeld, 1040, Look::HideStones, &Self::rollerMachine_,
+     {519, 101}, "rollerAni", {}, false, false, nullptr, &Self::startRollerEffect},
+};
+
+// ---- The grids ---------------------------------------------------------------------------------
+
+struct Self::Grid {
+    int button;                              // index into btns_ (btn1 is 0)
+    Flag buttonReady;
+    int restFrame;
+    Flag page1, page2;
+    std::array<Node*, 6> Self::*items;
+    Flag pickOpen;                           // an extra flag the choice needs, or nullptr
+    void (Self::*choose)(int i, Vec2 p);
+};
+
+const Self::Grid Self::kGrids[3] = {
+    {0, &Self::btn1Ready, 640, &Self::hairPage1, &Self::hairPage2, &Self::hairItems_, nullptr, &Self::chooseHair},
+    {1, &Self::btn2Ready, 690, &Self::colorPage1, &Self::colorPage2, &Self::colorItems_, &Self::colorPickOpen,
+     &Self::chooseColor},
+    {2, &Self::btn3Ready, 890, &Self::stonePage1, &Self::stonePage2, &Self::stoneItems_, nullptr, &Self::chooseStone},
+};
+
+// ---- Creation -----------------------------------------------------------------------------------
+
+Scene::Ptr Self::createScene() {
+    auto scene = Scene::createWithPhysics();
+    auto layer = game::create<Self>(scene->physicsWorld());
     if (layer) scene->addChild(layer);
     return scene;
 }
 
-bool GamePlaySceneHairStyle::init() { return loadAd::init(); }
-void GamePlaySceneHairStyle::onEnter() { loadAd::onEnter(); }
-void GamePlaySceneHairStyle::onEnterTransitionDidFinish() { loadAd::onEnterTransitionDidFinish(); }
-bool GamePlaySceneHairStyle::onTouchBegan(engine::Touch&) { return false; }
-void GamePlaySceneHairStyle::onTouchMoved(engine::Touch&) {}
-void GamePlaySceneHairStyle::onTouchEnded(engine::Touch&) {}
-void GamePlaySceneHairStyle::onTouchCancelled(engine::Touch&) {}
+bool Self::init(PhysicsWorld* world) {
+    if (!loadAd::init()) return false;
+    auto& engine = Engine::current();
+    engine.textures().removeAll();
+    setSceneScale(this);
+
+    if (auto black = Sprite::create("black.png")) {
+        black->setAnchor({0, 0});
+        black->setScale(9.8f, 10.0f);
+        black->setPosition(0, 640);
+        addChild(black, 20);
+    }
+    styleAnchors = {Vec2{-65.83f, 81.47f}, Vec2{20.36f, 64.7f},   Vec2{-138.33f, 89.4f},
+                    Vec2{-156.71f, 48.86f}, Vec2{-91.39f, 96.01f}, Vec2{-115.21f, 86.14f}};
+
+    setPhyWorld(world);
+    listenForContacts();
+    listenForAcceleration();
+    engine.events().setAccelerometerEnabled(true);
+    listenForTouches(true);
+
+    burstHolder_ = ParticleSystem::create("particles/explosion.plist");
+    trailHolder_ = ParticleSystem::create("particles/moveParticle.plist");
+    burst_ = burstHolder_.get();
+    trail_ = trailHolder_.get();
+    rootHolder_ = layout::load(kLayout);
+    root_ = rootHolder_.get();
+    addSideControls();
+    sceneTimeline_ = layout::timeline(kLayout);
+
+    startLayoutTimelines();
+    findNodes();
+    addPhotoPanel();
+    return true;
+}
+
+void Self::setPhyWorld(PhysicsWorld* world) {
+    world_ = world;
+    const Size visible = Engine::current().director().visibleSize();
+    auto edges = Node::create();
+    edges->setPhysicsBody(PhysicsBody::createEdgeBox(visible, PhysicsMaterial{}, 3));
+    edges->setPosition(visible.width / 2, visible.height / 2);
+    addChild(edges);
+}
+
+void Self::addSideControls() {
+    if (auto home = Sprite::create("home.png")) {
+        home->setPosition(910, 50);
+        addChild(home, 1);
+        homeBtn_ = home.get();
+    }
+    if (auto next = Sprite::create("next.png")) {
+        next->setPosition(910, 230);
+        addChild(next, 1);
+        nextBtn_ = next.get();
+    }
+    addSoundButton(910, 170, this);
+}
+
+void Self::findNodes() {
+    if (!root_) return;
+    Node* r = root_;
+
+    shineStars_ = particleBelow(r, "shineStars");
+    paintStar_ = particleBelow(r, "paintStar");
+    hairFallC_ = particleBelow(r, "hairFallC");
+    bubbles_ = particleBelow(r, "bubbles");
+
+    shampoo_ = r->child("shampoo");
+    shower_ = r->child("shower");
+    shower1_ = r->child("shower1");
+    towel_ = r->child("towel");
+    towel1_ = r->child("towel1");
+    comb_ = r->child("comb");
+    scissor_ = r->child("scissor");
+    paintBrush_ = r->child("paintBrush");
+    rollerMachine_ = r->child("rollerMachine");
+    bowl_ = r->child("bowl");
+    dummyHead_ = r->child("dummyHead");
+    selecItem_ = r->child("selecItem");
+    showerDrop_ = particleBelow(shower1_, "showerDrop");
+    shampooDrop_ = particleBelow(shampoo_, "shampooDrop");
+    for (ParticleSystem* p : {shineStars_, paintStar_, hairFallC_, bubbles_, showerDrop_, shampooDrop_}) stop(p);
+
+    for (int i = 0; i < 3; ++i) btns_[size_t(i)] = r->child("btn" + std::to_string(i + 1));
+    grid2_ = r->child("grid2");
+    if (grid2_) {
+        upBtn_ = grid2_->child("upBtn");
+        downBtn_ = grid2_->child("downBtn");
+        for (int i = 0; i < 6; ++i) {
+            const std::string n = std::to_string(i + 1);
+            hairItems_[size_t(i)] = grid2_->child("hair" + n);
+            colorItems_[size_t(i)] = grid2_->child("color" + n);
+            stoneItems_[size_t(i)] = grid2_->child("stone" + n);
+        }
+        for (auto* row : {&hairItems_, &colorItems_, &stoneItems_})
+            for (Node* item : *row) scaleNode(item, 0);
+        grid2_->setVisible(false);
+    }
+    tickBtn_ = r->child("tickBtn");
+    bar_ = r->child("bar");
+    bar1_ = bar_ ? bar_->child("bar1") : nullptr;
+    moreGames_ = r->child("moreGames");
+    showNode(selecItem_, false);
+    showNode(tickBtn_, false);
+    showNode(bar_, false);
+    if (moreGames_) {
+        moreGames_->setVisible(false);
+        moreGames_->setLocalZOrder(5);
+        moreGames_->setScale(0);
+    }
+
+    if (kitty1_) {
+        Node* hair = kitty1_->findPath("centreBone/faceBone/hairBone");
+        if (hair) {
+            hairFront_ = hair->child("hairFront");
+            hairCut_ = hair->child("hairCut");
+            hairColor_ = hair->child("hairColor");
+            hairColor_0_ = hair->child("hairColor_0");
+            stone_ = hair->child("stone");
+            hairback_ = hair->findPath("hairBackBone/hairback");
+            hairFront_0_ = hair->findPath("foamBone/hairFront_0");
+            waterDrops_ = hair->findPath("foamBone/waterDrops");
+            foam_ = hair->findPath("foamBone/foam");
+        }
+    }
+    for (Node* n : {hairFront_, hairCut_, hairColor_, hairColor_0_, waterDrops_, foam_}) fadeNode(n, 0);
+    for (Node* n : {hairback_, hairFront_0_}) fadeNode(n, 255);
+    showNode(stone_, false);
+    if (kitty1_0_) {
+        hairStraight_ = kitty1_0_->findPath("centreBone/faceBone/hairBone/hairStraight");
+        hairCurl_ = kitty1_0_->findPath("centreBone/faceBone/hairBone/hairCurl");
+    }
+    fadeNode(hairStraight_, 255);
+    fadeNode(hairCurl_, 0);
+}
+
+void Self::startLayoutTimelines() {
+    if (!root_) return;
+    kitty1_ = root_->child("kitty1");
+    kittyAction_ = runTimeline(kitty1_, kKitty1);
+    kittyBreathing_ = runTimeline(kitty1_, kKitty1);
+    play(kittyBreathing_, "breathing", true);
+
+    kitty2_ = root_->child("kitty2");
+    kitty2Action_ = runTimeline(kitty2_, kKitty2);
+    kitty2Breathing_ = runTimeline(kitty2_, kKitty2);
+    play(kitty2Breathing_, "breathing", true);
+
+    kitty1_0_ = root_->child("kitty1_0");
+    kitty1_0Breathing_ = runTimeline(kitty1_0_, kKitty1_0);
+    play(kitty1_0Breathing_, "breathing", true);
+
+    curtains_ = root_->child("curtains");
+    curtainsTimeline_ = runTimeline(curtains_, kCurtains);
+    pauseAt(curtainsTimeline_, 0);
+    play(curtainsTimeline_, "curtainsAni", true);
+}
+
+void Self::addPhotoPanel() {
+    auto panel = layout::load(kPanel);
+    if (panel) {
+        addChild(panel, 3);
+        snapShot_ = panel.get();
+        panelTimeline_ = runTimeline(snapShot_, kPanel);
+        if (Node* frame = snapShot_->child("frame")) {
+            save_ = frame->child("save");
+            cross_ = frame->child("cross");
+        }
+    }
+    if (auto camera = Sprite::create("camera.png")) {
+        camera->setPosition(910, 110);
+        addChild(camera, 3);
+        cameraBtn_ = camera.get();
+    }
+    if (save_) scaleUpDown(save_, 0.4f, 2.0f, 1.5f);
+}
+
+// ---- Entry -------------------------------------------------------------------------------------
+
+void Self::onEnter() {
+    loadInterAd(this, nullptr);
+
+    if (rootHolder_) addChild(rootHolder_, 0);
+    if (burstHolder_) {
+        burstHolder_->setPosition(480, 320);
+        addChild(burstHolder_, 5);
+    }
+    if (trailHolder_) {
+        trailHolder_->setPosition(480, 320);
+        addChild(trailHolder_, 6);
+    }
+    stop(burst_);
+    stop(trail_);
+
+    if (root_ && sceneTimeline_) root_->runAction(sceneTimeline_);
+    pauseScene(0);
+    stop(bubbles_);
+    fadeNode(waterDrops_, 0);
+    fadeNode(foam_, 0);
+
+    if (auto hand = Sprite::create("hand-XS.png")) {
+        shakeNodeEase(hand.get(), 0, -5, 0.5f);
+        hand->setVisible(false);
+        addChild(hand, 7);
+        handPointer_ = hand.get();
+    }
+
+    exitMenu_ = exitMenu::createExitMenu(nullptr, this);
+    if (exitMenu_) {
+        exitMenu_->setGlobalZOrder(10);
+        addChild(exitMenu_, 30);
+    }
+
+    loadAd::onEnter();
+}
+
+void Self::onEnterTransitionDidFinish() {
+    loadAd::onEnterTransitionDidFinish();
+    stopAllEffect();
+
+    runAction(act::forever(act::sequence({
+        act::delay(2.0),
+        act::call([this] {
+            play(kitty2Action_, "ani1", false);
+            playEffect("sounds/cat.mp3");
+        }),
+        act::delay(3.333),
+    })));
+
+    runAction(act::sequence({
+        act::delay(0.7),
+        act::call([this] {
+            playEffect("sounds/spa/speaking/start.mp3");
+            playScene("toolsCome", false);
+        }),
+        act::delay(1.3),
+        act::call([this] {
+            playScene("shampooAni", true);
+            shampooReady = true;
+            playEffect("sounds/spa/speaking/shampoo.mp3");
+        }),
+    }));
+}
+
+// ---- Touch began -------------------------------------------------------------------------------
+
+bool Self::onTouchBegan(Touch& touch) {
+    if (!isSceneTouchEnable()) return false;
+    const Vec2 w = touch.location;
+    const Vec2 p = toNode(w);
+
+    homeButtonTouched(p);
+    if (nextButtonTouched(p)) return false;
+
+    if (trail_) {
+        trail_->setPosition(p);
+        trail_->resetSystem();
+    }
+    if (cameraBtn_ && cameraBtn_->boundingBox().contains(p)) {
+        takePhoto();
+        return false;
+    }
+    if (photoPanelTouched(w)) return false;
+
+    for (int t = 0; t < 5; ++t) pickUp(kTools[t], p);
+    gridTouched(kGrids[0], p, w);
+    gridTouched(kGrids[1], p, w);
+    pickUp(kTools[5], p);
+    gridTouched(kGrids[2], p, w);
+    tickTouched(p);
+    pickUp(kTools[6], p);
+    return true;
+}
+
+bool Self::homeButtonTouched(Vec2 p) {
+    if (!homeBtn_ || !homeBtn_->boundingBox().contains(p)) return false;
+    disableSceneTouch();
+    stopAllActions();
+    stopAllEffect();
+    playEffect(kSelection);
+    Engine::current().store().setInt(keys::HandPointerPosition, 1);
+    Engine::current().events().removeAll();
+    runWithInterScene(GamePlayScenceSelection::createScene());
+    return true;
+}
+
+bool Self::nextButtonTouched(Vec2 p) {
+    if (!nextBtn_ || !nextBtn_->boundingBox().contains(p)) return false;
+    Engine::current().events().removeAll();
+    stopAllActions();
+    stopAllEffect();
+    playEffect(kSelection);
+    runScene(GamePlaySceneSpa::createScene());
+    return true;
+}
+
+void Self::takePhoto() {
+    disableSceneTouch();
+    playEffect("sounds/camera.mp3");
+    playEffect(kCompletion);
+    stop(burst_);
+    stop(shineStars_);
+    hideControls();
+    Node::setScale(1.0f, 1.0f);
+    Engine::current().textures().removeAll();
+    std::weak_ptr<Node> self = weak_from_this();
+    Engine::current().director().captureScreen(
+        [self](bool ok, const std::string& path) {
+            if (auto me = self.lock()) static_cast<Self*>(me.get())->onScreenShot(ok, path);
+        },
+        "GalleryImageName.png");
+}
+
+void Self::onScreenShot(bool succeeded, const std::string&) {
+    showControls();
+    enableSceneTouch();
+    if (succeeded) Engine::current().bridge().send("savePhoto");
+}
+
+bool Self::photoPanelTouched(Vec2 w) {
+    auto inside = [w](Node* n) { return n && n->parent() && n->boundingBox().contains(n->parent()->toNode(w)); };
+    if (inside(save_)) {
+        showControls();
+        playEffect("sounds/save.mp3");
+        play(panelTimeline_, "snapOut", false);
+        Engine::current().bridge().send("savePhoto");
+        return true;
+    }
+    if (inside(cross_)) {
+        cross_->runAction(act::spawn({
+            act::sequence({act::scaleTo(0.2, 1.0f), act::scaleTo(0.2, 1.2f)}),
+            act::sequence({act::tintTo(0.2, Color3{190, 190, 190}), act::tintTo(0.2, Color3{255, 255, 255})}),
+        }));
+        showControls();
+        play(panelTimeline_, "snapOut", false);
+        return true;
+    }
+    return false;
+}
+
+void Self::showControls() {
+    showNode(homeBtn_, true);
+    showNode(cameraBtn_, true);
+    showNode(nextBtn_, true);
+    showSoundBtn();
+}
+
+void Self::hideControls() {
+    showNode(homeBtn_, false);
+    showNode(nextBtn_, false);
+    showNode(cameraBtn_, false);
+    hideSoundBtn();
+}
+
+// ---- Drag tools --------------------------------------------------------------------------------
+
+void Self::pickUp(const Tool& tool, Vec2 p) {
+    Node* touched = node(tool.touched);
+    if (!touched || !touched->boundingBox().contains(p) || !(this->*tool.ready)) return;
+    playEffect(kSelection);
+    pauseScene(tool.restFrame);
+    this->*tool.held = true;
+    switch (tool.look) {
+        case Look::Tilt: touched->setRotation(-40); break;
+        case Look::SwapShower:
+            showNode(shower_, false);
+            showNode(shower1_, true);
+            break;
+        case Look::SwapTowel:
+            showNode(towel_, false);
+            showNode(towel1_, true);
+            break;
+        case Look::HideStones:
+            for (Node* item : stoneItems_) scaleNode(item, 0);
+            break;
+        case Look::None: break;
+    }
+    if (handPointer_) {
+        handPointer_->setPosition(kHandPoint);
+        handPointer_->setVisible(true);
+    }
+}
+
+void Self::undoLook(const Tool& tool) {
+    switch (tool.look) {
+        case Look::Tilt:
+            if (Node* n = node(tool.touched)) n->setRotation(0.1f);
+            break;
+        case Look::SwapShower:
+            showNode(shower1_, false);
+            showNode(shower_, true);
+            break;
+        case Look::SwapTowel:
+            showNode(towel1_, false);
+            showNode(towel_, true);
+            break;
+        case Look::HideStones:
+        case Look::None: break;
+    }
+}
+
+void Self::onTouchMoved(Touch& touch) {
+    const Vec2 p = toNode(touch.location);
+    if (trail_) trail_->setPosition(p);
+    for (const Tool& tool : kTools) drag(tool, p);
+}
+
+void Self::drag(const Tool& tool, Vec2 p) {
+    if (!(this->*tool.ready) || !(this->*tool.held)) return;
+    Node* dragged = node(tool.dragged);
+    if (!dragged) return;
+    dragged->setPosition(p);
+    if (!tool.leavesTrail) stop(trail_);
+    if (!dummyHead_ || !dragged->boundingBox().intersects(dummyHead_->boundingBox())) return;
+    showNode(handPointer_, false);
+    if (tool.rubbing) {
+        rub(tool);
+        return;
+    }
+    this->*tool.held = false;
+    this->*tool.ready = false;
+    (this->*tool.effect)();
+}
+
+void Self::rub(const Tool& tool) {
+    const Rubbing& r = *tool.rubbing;
+    if (!toolSoundOn) {
+        toolSoundOn = true;
+        playEffect(r.workSound, true);
+        if (r.kittyLoop) playKitty(r.kittyLoop, true);
+    }
+    if (!tool.particles.empty()) {
+        ParticleSystem* watched = this->*tool.particles.front();
+        if (watched && !watched->isActive())
+            for (ParticleField f : tool.particles) restart(this->*f);
+    }
+    if (!bar1_) return;
+    if (bar1_->scaleX() < 1.0f) {
+        for (const Rubbing::Step& step : r.perMove) {
+            if (Node* layer = node(step.layer))
+                layer->setOpacity(uint8_t(std::clamp(int(layer->opacity()) + step.delta, 0, 255)));
+        }
+        bar1_->setScaleX(float(double(bar1_->scaleX()) + kProgressStep));
+        showNode(bar_, true);
+    } else {
+        completeRubbing(tool);
+    }
+}
+
+void Self::completeRubbing(const Tool& tool) {
+    const Rubbing& r = *tool.rubbing;
+    stopAllEffect();
+    toolSoundOn = false;
+    for (const Rubbing::Final& f : r.atCompletion) fadeNode(node(f.layer), f.value);
+    if (bar1_) bar1_->setScaleX(0);
+    showNode(bar_, false);
+    for (ParticleField f : tool.particles) stop(this->*f);
+    playEffect(kCompletion);
+    if (r.extraSound) playEffect(r.extraSound);
+    restart(shineStars_);
+    this->*tool.ready = false;
+    this->*tool.held = false;
+
+    Node* dragged = node(tool.dragged);
+    if (!dragged) return;
+    const Closing& c = r.closing;
+    std::vector<FinitePtr> steps;
+    if (c.speech) steps.push_back(act::call([this, s = c.speech] { playEffect(s); }));
+    steps.push_back(act::moveTo(0.2, tool.home));
+    steps.push_back(act::delay(c.settle));
+    steps.push_back(act::call([this, &tool, &c] {
+        undoLook(tool);
+        if (c.goAnim) playScene(c.goAnim, false);
+        if (c.kittyReacts) playKitty("ani1", false);
+        playExpression();
+    }));
+    steps.push_back(act::delay(1.0));
+    if (c.comeAnim) {
+        steps.push_back(act::call([this, &c] { playScene(c.comeAnim, false); }));
+        steps.push_back(act::delay(1.0));
+    }
+    steps.push_back(act::call([this, &c] {
+        playScene(c.nextPrompt, true);
+        this->*c.nextReady = true;
+        if (c.nextSpeech) playEffect(c.nextSpeech);
+    }));
+    dragged->runAction(act::sequence(std::move(steps)));
+}
+
+void Self::onTouchEnded(Touch&) {
+    stop(trail_);
+    for (const Tool& tool : kTools)
+        if (this->*tool.held) release(tool);
+}
+
+void Self::onTouchCancelled(Touch& touch) { onTouchEnded(touch); }
+
+void Self::release(const Tool& tool) {
+    disableSceneTouch();
+    if (tool.pausesKitty) pauseAt(kittyAction_, 0);
+    stopAllEffect();
+    toolSoundOn = false;
+    this->*tool.held = false;
+    showNode(handPointer_, false);
+    for (ParticleField f : tool.particles) stop(this->*f);
+
+    Node* dragged = node(tool.dragged);
+    if (!dragged) {
+        enableSceneTouch();
+        return;
+    }
+    dragged->runAction(act::sequence({
+        act::moveTo(0.2, tool.home),
+        act::delay(0.2),
+        act::call([this, &tool] {
+            undoLook(tool);
+            playScene(tool.prompt, true);
+            enableSceneTouch();
+        }),
+    }));
+}
+
+void Self::startScissorEffect() {
+    if (!hairCut_) return;
+    hairCut_->runAction(act::sequence({
+        act::call([this] {
+            playEffect("sounds/spa/scissor.mp3", true);
+            playScene("scissorMove", false);
+        }),
+        act::fadeOut(2.5),
+        act::delay(0.5),
+        act::call([this] {
+            stopAllEffect();
+            playKitty("ani1", false);
+            playExpression();
+            playEffect(kCompletion);
+            restart(shineStars_);
+        }),
+        act::delay(1.0),
+        act::call([this] {
+            playScene("btnAni1", true);
+            btn1Ready = true;
+        }),
+    }));
+}
+
+void Self::startRollerEffect() {
+    pauseAt(kitty1_0Breathing_, 0);
+    if (!rollerMachine_) return;
+    rollerMachine_->runAction(act::sequence({
+        act::call([this] {
+            playEffect("sounds/spa/staitner.mp3", true);
+            playScene("rollerzMOve", false);
+        }),
+        act::fadeOut(2.5),
+        act::call([this] {
+            showNode(hairStraight_, false);
+            if (hairCurl_) {
+                hairCurl_->setVisible(true);
+                hairCurl_->setOpacity(255);
+            }
+        }),
+        act::fadeOut(1.8),
+        act::call([this] {
+            stopAllEffect();
+            play(kitty1_0Breathing_, "breathing", false);
+            playExpression();
+            playEffect(kCompletion);
+            restart(shineStars_);
+        }),
+        act::delay(2.0),
+        act::call([this] { endActivity(); }),
+    }));
+}
+
+void Self::endActivity() {
+    playEffect("sounds/star-particles-2.mp3");
+    if (auto popup = LevelUp::createLevelUp(nullptr, this, 1)) {
+        addChild(popup, 20);
+        popup->showLevel();
+    }
+    restart(burst_);
+    scaleNode(nextBtn_, 0);
+    scaleNode(homeBtn_, 0);
+    scaleNode(cameraBtn_, 0);
+    hideSoundBtn();
+}
+
+// ---- Choice grids ------------------------------------------------------------------------------
+
+void Self::gridTouched(const Grid& grid, Vec2 p, Vec2 w) {
+    if (!grid2_) return;
+    std::array<Node*, 6>& items = this->*grid.items;
+    Node* button = btns_[size_t(grid.button)];
+    if (button && button->boundingBox().contains(p) && this->*grid.buttonReady) {
+        playEffect(kSelection);
+        pauseScene(grid.restFrame);
+        this->*grid.buttonReady = false;
+        grid2_->setScale(1);
+        grid2_->setVisible(true);
+        showPage(grid, 1);
+        if (grid.pickOpen) this->*grid.pickOpen = true;
+    }
+
+    const Vec2 g = grid2_->toNode(w);
+    auto hit = [g](Node* n) { return n && n->boundingBox().contains(g); };
+    if (hit(upBtn_) && this->*grid.page1) {
+        playEffect(kSelection);
+        pauseScene(grid.restFrame);
+        showPage(grid, 2);
+    }
+    if (hit(downBtn_) && this->*grid.page2) {
+        playEffect(kSelection);
+        pauseScene(grid.restFrame);
+        showPage(grid, 1);
+    }
+    for (int i = 0; i < 6; ++i) {
+        Node* item = items[size_t(i)];
+        const bool pageOpen = (this->*grid.page1 || this->*grid.page2) && (!grid.pickOpen || this->*grid.pickOpen);
+        if (hit(item) && item->scaleX() == 1.0f && item->scaleY() == 1.0f && pageOpen) (this->*grid.choose)(i, p);
+    }
+}
+
+void Self::showPage(const Grid& grid, int page) {
+    std::array<Node*, 6>& items = this->*grid.items;
+    for (int i = 0; i < 6; ++i) scaleNode(items[size_t(i)], (i < 3) == (page == 1) ? 1.0f : 0.0f);
+    this->*grid.page1 = page == 1;
+    this->*grid.page2 = page == 2;
+}
+
+void Self::chooseHair(int i, Vec2 p) {
+    playEffect(kSelection);
+    disableSceneTouch();
+    showNode(grid2_, false);
+    for (Node* item : hairItems_) scaleNode(item, 0);
+    selectedIndex = i;
+    selectedHair = i;
+    hairPage1 = hairPage2 = false;
+    if (!selecItem_) return;
+    selecItem_->setPosition(p);
+    selecItem_->setVisible(true);
+    const Vec2 anchor = styleAnchors[size_t(i)];
+    if (hairColor_) hairColor_->setPosition(anchor);
+    if (hairColor_0_) hairColor_0_->setPosition(anchor);
+
+    const std::string picture = numbered("hairSelect/", i);
+    selecItem_->runAction(act::sequence({
+        act::call([this, picture] {
+            setPicture(selecItem_, picture);
+            setPicture(hairColor_, picture);
+            setPicture(hairColor_0_, picture);
+        }),
+        act::moveTo(0.3, kFlightEnd),
+        act::delay(0.3),
+        act::call([this] {
+            showNode(selecItem_, false);
+            showNode(hairFront_, false);
+            if (hairColor_) {
+                hairColor_->setOpacity(255);
+                hairColor_->setVisible(true);
+            }
+            playKitty("ani1", false);
+            restart(burst_);
+            playEffect(kCompletion);
+            playExpression();
+        }),
+        act::delay(1.0),
+        act::call([this] {
+            playScene("btnAni2", true);
+            btn2Ready = true;
+            enableSceneTouch();
+        }),
+    }));
+}
+
+void Self::chooseColor(int i, Vec2 p) {
+    playEffect(kSelection);
+    disableSceneTouch();
+    showNode(grid2_, false);
+    for (Node* item : colorItems_) {
+        scaleNode(item, 0);
+        showNode(item, false);
+    }
+    colorPickOpen = colorPage1 = colorPage2 = false;
+    selectedIndex = i;
+    if (!selecItem_) return;
+    selecItem_->setPosition(p);
+    selecItem_->setVisible(true);
+
+    const std::string brush = numbered("brush/", i);
+    const std::string bowl = numbered("bowl/", i);
+    const std::string coloured = "hairs/" + std::to_string(selectedHair + 1) + "/" + std::to_string(i + 1) + ".png";
+    selecItem_->runAction(act::sequence({
+        act::call([this, brush, bowl, coloured] {
+            setPicture(paintBrush_, brush);
+            setPicture(bowl_, bowl);
+            setPicture(hairColor_0_, coloured);
+            setPicture(selecItem_, coloured);
+        }),
+        act::moveTo(0.3, kFlightEnd),
+        act::delay(0.2),
+        act::call([this] {
+            showNode(selecItem_, false);
+            playKitty("ani1", false);
+            restart(burst_);
+            playEffect(kCompletion);
+            playExpression();
+        }),
+        act::delay(1.0),
+        act::call([this] { playScene("paintBrushCome", false); }),
+        act::delay(1.0),
+        act::call([this] {
+            playScene("paintBrushAni", true);
+            brushReady = true;
+            enableSceneTouch();
+            if (bar_) bar_->setPosition(kBrushBar);
+        }),
+    }));
+}
+
+void Self::chooseStone(int i, Vec2 p) {
+    playEffect(kSelection);
+    disableSceneTouch();
+    selectedIndex = i;
+    tickReady = false;
+    if (!selecItem_) return;
+    selecItem_->setPosition(p);
+    selecItem_->setVisible(true);
+
+    const std::string picture = numbered("stone/", i);
+    selecItem_->runAction(act::sequence({
+        act::call([this, picture] {
+            setPicture(selecItem_, picture);
+            setPicture(stone_, picture);
+        }),
+        act::moveTo(0.3, kFlightEnd),
+        act::delay(0.2),
+        act::call([this] {
+            showNode(selecItem_, false);
+            showNode(stone_, true);
+            showNode(tickBtn_, true);
+            tickReady = true;
+            enableSceneTouch();
+            restart(shineStars_);
+            playEffect(kCompletion);
+            playExpression();
+        }),
+    }));
+}
+
+void Self::tickTouched(Vec2 p) {
+    if (!tickBtn_ || !tickBtn_->boundingBox().contains(p) || !tickReady) return;
+    playEffect(kSelection);
+    tickReady = false;
+    tickBtn_->setVisible(false);
+    tickBtn_->setScale(0);
+    showNode(grid2_, false);
+    for (Node* item : stoneItems_) scaleNode(item, 0);
+    stonePage1 = stonePage2 = false;
+    runAction(act::sequence({
+        act::call([this] { playExpression(); }),
+        act::delay(1.0),
+        act::call([this] { playScene("btngoo", false); }),
+        act::delay(1.0),
+        act::call([this] { playScene("rolllerCome", false); }),
+        act::delay(1.0),
+        act::call([this] {
+            playScene("rollerAni", true);
+            rollerReady = true;
+        }),
+    }));
+}
+
+// ---- Small shared steps ------------------------------------------------------------------------
+
+void Self::playExpression() {
+    const long n = lrand48() % 9;
+    playEffect("sounds/expressions/" + std::to_string(n) + ".mp3");
+}
+
+void Self::playScene(const char* animation, bool loop) { play(sceneTimeline_, animation, loop); }
+
+void Self::pauseScene(int frame) { pauseAt(sceneTimeline_, frame); }
+
+void Self::playKitty(const char* animation, bool loop) { play(kittyAction_, animation, loop); }
+
+void Self::restart(ParticleSystem* p) {
+    if (p) p->resetSystem();
+}
+
+void Self::stop(ParticleSystem* p) {
+    if (p) p->stopSystem();
+}
 
 }  // namespace game
