@@ -1,27 +1,160 @@
 #include "game/scenes/LevelUp.h"
 
+#include "engine/core/action.h"
+#include "engine/core/engine.h"
+#include "engine/core/layout.h"
+#include "engine/core/menu.h"
+#include "engine/core/particle.h"
+#include "engine/core/sprite.h"
+#include "engine/core/timeline.h"
+#include "game/activities/cleaning/GamePlaySceneCleaning.h"
+#include "game/activities/dressup/GamePlaySceneDressUp.h"
+#include "game/activities/hairstyle/GamePlaySceneHairStyle.h"
+#include "game/activities/spa/GamePlaySceneSpa.h"
 #include "game/base/create.h"
+#include "game/scenes/MainMenu.h"
 
 namespace game {
 
-std::shared_ptr<LevelUp> LevelUp::createLevelUp(engine::Menu* menu, engine::Layer* host, unsigned activity) {
+using namespace engine;
+
+namespace {
+
+/// Scene factories by activity number − 1.
+using SceneFactory = Scene::Ptr (*)();
+constexpr SceneFactory kActivityScenes[] = {
+    &GamePlaySceneHairStyle::createScene,
+    &GamePlaySceneSpa::createScene,
+    &GamePlaySceneCleaning::createScene,
+    &GamePlaySceneDressUp::createScene,
+};
+
+/// The node's box in the space of `space` (the popup layer), to compare with a converted touch.
+Rect boxIn(const Node* space, const Node* node) {
+    const Rect w = node->worldBoundingBox();
+    const Vec2 a = space->toNode(w.origin);
+    const Vec2 b = space->toNode({w.maxX(), w.maxY()});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+bool hits(const Node* space, const Node* node, Vec2 p) { return node && boxIn(space, node).contains(p); }
+
+void restart(ParticleSystem* p) {
+    if (p) p->resetSystem();
+}
+
+}  // namespace
+
+bool LevelUp::isActivity(unsigned activity) { return activity >= 1 && activity <= std::size(kActivityScenes); }
+
+Scene::Ptr LevelUp::activityScene(unsigned activity) {
+    return isActivity(activity) ? kActivityScenes[activity - 1]() : nullptr;
+}
+
+std::shared_ptr<LevelUp> LevelUp::createLevelUp(Menu* menu, Layer* host, unsigned activity) {
     return game::create<LevelUp>(menu, host, activity);
 }
 
-bool LevelUp::init(engine::Menu*, engine::Layer* host, unsigned activity) {
+bool LevelUp::init(Menu* menu, Layer* host, unsigned activity) {
+    if (!Animations::init()) return false;
     host_ = host;
     activity_ = activity;
-    return Animations::init();
+    touchListener_ = listenForTouches(true);
+    buttonsActive_ = false;
+
+    auto root = layout::load("levelUpMenu.csb");
+    if (menu) {
+        menu->setEnabled(false);
+        menu->setVisible(false);
+    }
+    if (!root) return true;
+    root->setPosition(480, 320);
+    root->setAnchor({0.5f, 0.5f});
+    root->setScale(1.0f);
+    addChild(root, 15);
+    root->setGlobalZOrder(10.0f);
+    root_ = root.get();
+
+    timeline_ = layout::timeline("levelUpMenu.csb");
+    if (timeline_) root_->runAction(timeline_);
+
+    homeBtn_ = root_->find("home");
+    replayBtn_ = root_->find("replay");
+    nextBtn_ = root_->find("next");
+    popup_ = root_->find("popup");
+    if (popup_) popupText_ = dynamic_cast<Sprite*>(popup_->find("Text"));
+    heart0_ = dynamic_cast<ParticleSystem*>(root_->find("heart0"));
+    heart1_ = dynamic_cast<ParticleSystem*>(root_->find("heart1"));
+    star_ = dynamic_cast<ParticleSystem*>(root_->find("star"));
+    for (ParticleSystem* p : {heart0_, heart1_, star_})
+        if (p) p->stopSystem();
+    return true;
 }
-void LevelUp::showLevel() {}
-void LevelUp::returnnext() {}
-void LevelUp::removeNextBtn() {}
-void LevelUp::returncapture() {}
-void LevelUp::GameDoneBg() {}
-void LevelUp::runSceneNumber(unsigned) {}
-bool LevelUp::onTouchBegan(engine::Touch&) { return false; }
-bool LevelUp::isActivity(unsigned activity) { return activity >= 1 && activity <= 4; }
-engine::Scene::Ptr LevelUp::activityScene(unsigned) { return nullptr; }
-void LevelUp::leaveForActivity(unsigned) {}
+
+void LevelUp::showLevel() {
+    runAction(act::sequence({
+        act::call([this] {
+            playEffect("sounds/when-sparkles-drop.mp3");
+            if (timeline_) timeline_->play("ToyRewardGiven", false);
+        }),
+        act::delay(0.33),
+        act::call([this] { restart(heart0_); }),
+        act::delay(0.15),
+        act::call([this] { restart(heart1_); }),
+        act::delay(1.0),
+        act::call([this] {
+            restart(star_);
+            playEffect("sounds/congratulation.mp3");
+            if (timeline_) timeline_->play("TextAni", true);
+            buttonsActive_ = true;
+        }),
+    }));
+}
+
+void LevelUp::returnnext() {
+    if (homeBtn_) homeBtn_->setVisible(false);
+    if (replayBtn_) replayBtn_->setVisible(false);
+}
+
+void LevelUp::removeNextBtn() {
+    if (nextBtn_) nextBtn_->setVisible(false);
+}
+
+void LevelUp::returncapture() {
+    if (popupText_) popupText_->setVisible(false);
+    if (popup_)
+        if (Node* text1 = popup_->find("Text1")) text1->setVisible(true);
+    removeNextBtn();
+}
+
+void LevelUp::GameDoneBg() {
+    if (popupText_) popupText_->setTexture("LevelUpReward/text2.png");
+}
+
+void LevelUp::runSceneNumber(unsigned activity) {
+    if (auto scene = activityScene(activity)) runScene(scene);
+}
+
+bool LevelUp::onTouchBegan(Touch& touch) {
+    if (!buttonsActive_) return false;
+    const Vec2 p = toNode(touch.location);
+    playEffect("sounds/selection.mp3");
+
+    if (hits(this, homeBtn_, p)) {
+        Engine::current().events().removeAll();
+        runScene(MainMenu::createScene());
+    } else if (hits(this, replayBtn_, p)) {
+        leaveForActivity(activity_);
+    } else if (nextBtn_ && nextBtn_->visible() && hits(this, nextBtn_, p)) {
+        leaveForActivity(activity_ + 1);
+    }
+    return false;
+}
+
+void LevelUp::leaveForActivity(unsigned activity) {
+    if (!isActivity(activity)) return;
+    Engine::current().events().removeAll();
+    runSceneNumber(activity);
+}
 
 }  // namespace game
