@@ -1,22 +1,916 @@
 #include "game/activities/cleaning/GamePlaySceneCleaning.h"
 
+#include <cstdlib>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/layout.h"
+#include "engine/core/particle.h"
+#include "engine/core/physics.h"
+#include "engine/core/sprite.h"
+#include "engine/core/timeline.h"
+#include "game/activities/dressup/GamePlaySceneDressUp.h"
+#include "game/ads/NativeBridge.h"
+#include "game/ads/exitMenu.h"
+#include "game/app/keys.h"
 #include "game/base/create.h"
+#include "game/scenes/GamePlayScenceSelection.h"
+#include "game/scenes/LevelUp.h"
 
 namespace game {
 
-engine::Scene::Ptr GamePlaySceneCleaning::createScene() {
-    auto scene = engine::Scene::createWithPhysics();
+using namespace engine;
+
+namespace {
+
+constexpr unsigned kActivity = 3;
+
+/// One row per drag-and-drop stage.
+struct CollectionSpec {
+    const char* item;           // node name prefix, k appended
+    int count;
+    const char* target;         // drop target
+    Vec2 hand;                  // hand pointer while an item is held
+    const char* dropAnim;       // scene timeline, once, k appended
+    const char* dropSound;
+    const char* highlightAnim;  // scene timeline, looped, k appended
+    std::array<int, 6> rest;    // scene-timeline frame held while item k is dragged
+};
+
+constexpr CollectionSpec kCollections[GamePlaySceneCleaning::CollectionCount] = {
+    {"trash", 6, "dustBin", {811, 257}, "itemMove", "sounds/level3/put-in-basket.mp3", "itemAni",
+     {70, 170, 270, 370, 470, 570}},
+    {"cloth", 5, "basket", {752, 193}, "clothMove", "sounds/level3/pieces-move.mp3", "clothAni",
+     {770, 870, 970, 1070, 1170}},
+    {"flower", 4, "dummyFlower", {597, 392}, "flowerMove", "sounds/level3/pieces-move.mp3", "flowerAni",
+     {1620, 1720, 1820, 1920}},
+    {"blub", 5, "dummyBlub", {590, 346}, "blubMove", "sounds/level3/bulb-fit.mp3", "blubAni",
+     {2120, 2220, 2320, 2420, 2520}},
+    {"coton", 4, "dummyPillow", {590, 436}, "cottonMove", "sounds/level3/movesound.mp3", "cottonAni",
+     {2720, 2820, 2920, 3020}},
+};
+
+/// One row per rubbing stage.
+struct ToolSpec {
+    const char* tool;
+    int button;        // task button that picks it; 0: the tool itself is tapped
+    Vec2 hand;         // hand pointer while held
+    const char* target;
+    const char* faded; // path below the root
+    const char* particle;
+    const char* sound; // looped while rubbing
+    Vec2 home;
+};
+
+constexpr ToolSpec kTools[GamePlaySceneCleaning::ToolCount] = {
+    {"brushDust", 3, {482, 111}, "dust", "dust", "dustFloor", "sounds/level3/dust-clean.mp3", {905, 337}},
+    {"wiper", 4, {228, 120}, "water", "water", "bubblesFloor", "sounds/level3/dust-clean.mp3", {833, 342}},
+    {"brushSpider", 5, {858, 474}, "spider", "spider", "spiderParticle", "sounds/level3/dust-clean.mp3",
+     {898, 111}},
+    {"sponge", 0, {727, 289}, "dummyMirror", "zoomIn/mirror/dirt", "bubblesMirror",
+     "sounds/level3/colour-rubing.mp3", {540, 120}},
+};
+
+/// Frame of the scene timeline held while the sponge is rubbed.
+constexpr int kSpongeRestFrame = 1470;
+/// Still pose of the button strip while a task is under way.
+constexpr int kStripStillFrame = 50;
+constexpr float kFillStep = 0.004f;
+
+/// Touch-moved order: collections and tools interleaved as the room's stages come.
+struct MoveTarget {
+    bool isTool;
+    int index;
+};
+constexpr MoveTarget kMoveOrder[] = {
+    {false, GamePlaySceneCleaning::Trash},      {false, GamePlaySceneCleaning::Clothes},
+    {true, GamePlaySceneCleaning::BrushDust},   {true, GamePlaySceneCleaning::Wiper},
+    {true, GamePlaySceneCleaning::BrushSpider}, {true, GamePlaySceneCleaning::Sponge},
+    {false, GamePlaySceneCleaning::Flowers},    {false, GamePlaySceneCleaning::Bulbs},
+    {false, GamePlaySceneCleaning::Cotton},
+};
+
+bool hit(Node* node, Vec2 p) { return node && node->boundingBox().contains(p); }
+
+bool overlap(Node* a, Node* b) { return a && b && a->boundingBox().intersects(b->boundingBox()); }
+
+void showNode(Node* node, bool on) {
+    if (node) node->setVisible(on);
+}
+
+std::string numbered(const char* prefix, int k) { return prefix + std::to_string(k); }
+
+}  // namespace
+
+// ---- Creation -----------------------------------------------------------------------------------
+
+Scene::Ptr GamePlaySceneCleaning::createScene() {
+    auto scene = Scene::createWithPhysics();
     auto layer = game::create<GamePlaySceneCleaning>(scene->physicsWorld());
     if (layer) scene->addChild(layer);
     return scene;
 }
 
-bool GamePlaySceneCleaning::init(engine::PhysicsWorld*) { return loadAd::init(); }
-void GamePlaySceneCleaning::onEnter() { loadAd::onEnter(); }
-void GamePlaySceneCleaning::onEnterTransitionDidFinish() { loadAd::onEnterTransitionDidFinish(); }
-bool GamePlaySceneCleaning::onTouchBegan(engine::Touch&) { return false; }
-void GamePlaySceneCleaning::onTouchMoved(engine::Touch&) {}
-void GamePlaySceneCleaning::onTouchEnded(engine::Touch&) {}
-void GamePlaySceneCleaning::onTouchCancelled(engine::Touch&) {}
+bool GamePlaySceneCleaning::init(PhysicsWorld* world) {
+    if (!loadAd::init()) return false;
+    Engine& engine = Engine::current();
+    engine.textures().removeAll();
+
+    if (auto black = Sprite::create("black.png")) {
+        black->setAnchor({0, 0});
+        black->setScale(9.8f, 10.0f);
+        black->setPosition(0, 640);
+        addChild(black, 20);
+    }
+
+    for (int c = 0; c < CollectionCount; ++c) {
+        CollectionState& state = collections_[c];
+        const CollectionSpec& spec = kCollections[c];
+        state = {};
+        state.items.assign(spec.count, nullptr);
+        state.home.assign(spec.count, Vec2{});
+        state.rest.assign(spec.rest.begin(), spec.rest.begin() + spec.count);
+        state.available.assign(spec.count, false);
+        state.dragging.assign(spec.count, false);
+    }
+    tools_ = {};
+    rubbingSound_ = false;
+    taskEnabled_ = {};
+    spongeEnabled_ = sewing1Enabled_ = sewing2Enabled_ = false;
+
+    setPhyWorld(world);
+    listenForContacts();
+    engine.events().setAccelerometerEnabled(true);
+    listenForAcceleration();
+    listenForTouches(true);
+
+    if (auto root = layout::load("level3.csb")) {
+        root_ = root.get();
+        addChild(root, 0);
+    }
+
+    if (auto p = ParticleSystem::create("particles/explosion.plist")) {
+        burstParticle_ = p.get();
+        p->setPosition(480, 320);
+        addChild(p, 5);
+        p->stopSystem();
+    }
+    if (auto p = ParticleSystem::create("particles/moveParticle.plist")) {
+        trailParticle_ = p.get();
+        p->setPosition(480, 320);
+        addChild(p, 6);
+        p->stopSystem();
+    }
+
+    for (int t = 0; t < ToolCount; ++t) {
+        if (!root_) break;
+        tools_[t].particle = dynamic_cast<ParticleSystem*>(root_->find(kTools[t].particle));
+        if (tools_[t].particle) tools_[t].particle->stopSystem();
+    }
+
+    if (root_) {
+        sceneTimeline_ = layout::timeline("level3.csb");
+        if (sceneTimeline_) {
+            root_->runAction(sceneTimeline_);
+            sceneTimeline_->gotoFrameAndPause(0);
+        }
+
+        moreGames_ = root_->find("moreGames");
+        if (moreGames_) {
+            moreGames_->setVisible(false);
+            moreGames_->setLocalZOrder(5);
+            moreGames_->setScale(0);
+        }
+
+        kitty_ = root_->find("kitty");
+        if (kitty_) {
+            kittyTimeline1_ = layout::timeline("level3_Kitty.csb");
+            kittyTimeline2_ = layout::timeline("level3_Kitty.csb");
+            if (kittyTimeline1_) kitty_->runAction(kittyTimeline1_);
+            if (kittyTimeline2_) {
+                kitty_->runAction(kittyTimeline2_);
+                kittyTimeline2_->play("breathing", true);
+            }
+        }
+
+        bar_ = root_->find("bar");
+        if (bar_) {
+            bar1_ = bar_->child("bar1");
+            bar_->setVisible(false);
+        }
+
+        btns_ = root_->find("btns");
+        if (btns_) {
+            btnsTimeline_ = layout::timeline("level3_btns.csb");
+            if (btnsTimeline_) {
+                btns_->runAction(btnsTimeline_);
+                btnsTimeline_->gotoFrameAndPause(0);
+            }
+        }
+
+        curtains_ = root_->find("curtains");
+        if (curtains_) {
+            curtainsTimeline_ = layout::timeline("level3_Curtains.csb");
+            if (curtainsTimeline_) {
+                curtains_->runAction(curtainsTimeline_);
+                curtainsTimeline_->gotoFrameAndPause(0);
+                curtainsTimeline_->play("curtainsAni", true);
+            }
+        }
+
+        for (int k = 1; k <= 5 && btns_; ++k) {
+            btn_[k - 1] = btns_->find(numbered("btn", k));
+            if (btn_[k - 1]) btnItem_[k - 1] = btn_[k - 1]->child("item");
+        }
+
+        for (int c = 0; c < CollectionCount; ++c)
+            for (int k = 1; k <= kCollections[c].count; ++k)
+                collections_[c].items[k - 1] = root_->find(numbered(kCollections[c].item, k));
+
+        for (int c = 0; c < CollectionCount; ++c) collections_[c].target = root_->find(kCollections[c].target);
+        for (int t = 0; t < ToolCount; ++t) {
+            tools_[t].tool = root_->find(kTools[t].tool);
+            tools_[t].target = root_->find(kTools[t].target);
+            tools_[t].faded = root_->findPath(kTools[t].faded);
+        }
+        needle_ = root_->find("needle");
+    }
+
+    auto camera = Sprite::create("camera.png");
+    if (auto panel = layout::load("snapShot.csb")) {
+        snapPanel_ = panel.get();
+        snapTimeline_ = layout::timeline("snapShot.csb");
+        addChild(panel, 3);
+        if (snapTimeline_) panel->runAction(snapTimeline_);
+    }
+    if (camera) {
+        cameraBtn_ = camera.get();
+        camera->setName("camera");
+        camera->setPosition(50, 230);
+        camera->setScale(0);
+        addChild(camera, 3);
+    }
+    if (snapPanel_) {
+        saveBtn_ = snapPanel_->findPath("frame/save");
+        if (saveBtn_) scaleUpDown(saveBtn_, 0.4f, 2.0f, 1.5f);
+        crossBtn_ = snapPanel_->findPath("frame/cross");
+    }
+
+    if (auto home = Sprite::create("home.png")) {
+        homeBtn_ = home.get();
+        home->setName("home");
+        home->setPosition(50, 50);
+        addChild(home, 1);
+    }
+    addSoundButton(50, 110, this);
+    if (auto next = Sprite::create("next.png")) {
+        nextBtn_ = next.get();
+        next->setName("next");
+        next->setPosition(50, 170);
+        addChild(next, 1);
+    }
+    return true;
+}
+
+void GamePlaySceneCleaning::setPhyWorld(PhysicsWorld* world) {
+    world_ = world;
+    const Size visible = Engine::current().director().visibleSize();
+    auto edge = Node::create();
+    edge->setPosition(visible.width / 2, visible.height / 2);
+    edge->setPhysicsBody(PhysicsBody::createEdgeBox(visible, PhysicsMaterial{}, 3));
+    addChild(edge);
+}
+
+// ---- Entry --------------------------------------------------------------------------------------
+
+void GamePlaySceneCleaning::onEnter() {
+    loadInterAd(this, nullptr);
+    if (auto hand = Sprite::create("hand-XS.png")) {
+        handPointer_ = hand.get();
+        shakeNodeEase(handPointer_, 0, -5, 0.5f);
+        hand->setVisible(false);
+        addChild(hand, 7);
+    }
+    if (auto dialog = exitMenu::createExitMenu(nullptr, this)) {
+        exitLayer_ = dialog.get();
+        dialog->setGlobalZOrder(10);
+        addChild(dialog, 30);
+    }
+    loadAd::onEnter();
+}
+
+void GamePlaySceneCleaning::onEnterTransitionDidFinish() {
+    loadAd::onEnterTransitionDidFinish();
+    runEntrySequence();
+}
+
+void GamePlaySceneCleaning::runEntrySequence() {
+    stopAllEffect();
+    runAction(act::forever(act::sequence({
+        act::delay(2),
+        act::call([this] {
+            if (kittyTimeline1_) kittyTimeline1_->play("ani1", false);
+        }),
+        act::delay(3.333),
+    })));
+    runAction(act::sequence({
+        act::call([this] {
+            playEffect("sounds/level3/speaking/start.mp3");
+            playStrip("btnsCome");
+        }),
+        act::delay(1.3),
+        act::call([this] {
+            playStrip("btnAni1", true);
+            taskEnabled_[0] = true;
+            playEffect("sounds/level3/speaking/dustBin.mp3");
+        }),
+    }));
+}
+
+// ---- Stage chain --------------------------------------------------------------------------------
+
+void GamePlaySceneCleaning::playExpression() {
+    playEffect("sounds/expressions/" + std::to_string(lrand48() % 9) + ".mp3");
+}
+
+void GamePlaySceneCleaning::burst() {
+    if (burstParticle_) burstParticle_->resetSystem();
+}
+
+FinitePtr GamePlaySceneCleaning::commonEnding() {
+    return act::sequence({
+        act::call([this] {
+            playEffect("sounds/completion.mp3");
+            burst();
+            playExpression();
+        }),
+        act::delay(0.7),
+    });
+}
+
+/// Item 1 becomes available and every item's current place becomes its home.
+void GamePlaySceneCleaning::startCollection(Collection c) {
+    CollectionState& state = collections_[c];
+    playScene(numbered(kCollections[c].highlightAnim, 1), true);
+    state.available[0] = true;
+    for (size_t i = 0; i < state.items.size(); ++i)
+        if (state.items[i]) state.home[i] = state.items[i]->position();
+}
+
+/// Opening of the two collection stages started from a task button.
+void GamePlaySceneCleaning::openCollectionStage(Collection c) {
+    const char* come = c == Trash ? "binCome" : "basketCome";
+    runAction(act::sequence({
+        act::call([this, come] { playScene(come); }),
+        act::delay(1),
+        act::call([this, c] { startCollection(c); }),
+        act::delay(1.3),
+    }));
+}
+
+void GamePlaySceneCleaning::collectionEnding(Collection c) {
+    switch (c) {
+    case Trash:
+        runAction(act::sequence({
+            commonEnding(),
+            act::call([this] { playScene("shoesDone"); }),
+            act::delay(1.5),
+            act::call([this] { playScene("binGo"); }),
+            act::delay(1),
+            act::call([this] {
+                playStrip("btnAni2", true);
+                taskEnabled_[1] = true;
+            }),
+        }));
+        break;
+    case Clothes:
+        runAction(act::sequence({
+            commonEnding(),
+            act::call([this] { playScene("basketGo"); }),
+            act::delay(1),
+            act::call([this] {
+                playScene("kittyMove");
+                playStrip("btnAni3", true);
+                taskEnabled_[2] = true;
+            }),
+        }));
+        break;
+    case Flowers:
+        runAction(act::sequence({
+            commonEnding(),
+            act::call([this] { playScene("flowerDone"); }),
+            act::delay(1.5),
+            act::call([this] {
+                playScene("bulbGridcome");
+                startCollection(Bulbs);
+            }),
+        }));
+        break;
+    case Bulbs:
+        runAction(act::sequence({
+            commonEnding(),
+            act::call([this] { playScene("blubDone"); }),
+            act::delay(1),
+            act::call([this] { playScene("pillowGridcome"); }),
+            act::delay(1),
+            act::call([this] { startCollection(Cotton); }),
+        }));
+        break;
+    case Cotton:
+        runAction(act::sequence({
+            commonEnding(),
+            act::call([this] { playScene("needleCome"); }),
+            act::delay(1),
+            act::call([this] {
+                playScene("needleAni1", true);
+                sewing1Enabled_ = true;
+            }),
+        }));
+        break;
+    default:
+        break;
+    }
+}
+
+void GamePlaySceneCleaning::toolEnding(Tool t) {
+    Node* tool = tools_[t].tool;
+    if (!tool) return;
+    const Vec2 home = kTools[t].home;
+    auto showIcon = [this](int k) { showNode(btnItem_[k - 1], true); };
+    switch (t) {
+    case BrushDust:
+        tool->runAction(act::sequence({
+            act::moveTo(0.2, home),
+            act::delay(0.2),
+            act::call([this, tool, showIcon] {
+                showIcon(3);
+                tool->setVisible(false);
+                playExpression();
+            }),
+            act::delay(1),
+            act::call([this] {
+                playStrip("btnAni4", true);
+                taskEnabled_[3] = true;
+            }),
+        }));
+        break;
+    case Wiper:
+        tool->runAction(act::sequence({
+            act::moveTo(0.2, home),
+            act::delay(0.2),
+            act::call([tool, showIcon] {
+                showIcon(4);
+                tool->setVisible(false);
+            }),
+            act::delay(0.2),
+            act::call([this] { playExpression(); }),
+            act::delay(1),
+            act::call([this] {
+                playStrip("btnAni5", true);
+                taskEnabled_[4] = true;
+            }),
+        }));
+        break;
+    case BrushSpider:
+        tool->runAction(act::sequence({
+            act::moveTo(0.2, home),
+            act::delay(0.2),
+            act::call([tool, showIcon] {
+                showIcon(5);
+                tool->setVisible(false);
+            }),
+            act::delay(0.2),
+            act::call([this] {
+                playExpression();
+                pauseStrip(0);
+                playScene("kittyMoveBack");
+            }),
+            act::delay(1),
+            act::call([this] { playScene("mirrorZoomInCome"); }),
+            act::delay(1),
+            act::call([this] {
+                playScene("spongeAni", true);
+                spongeEnabled_ = true;
+                if (bar_) bar_->setPosition(554, 504);
+            }),
+        }));
+        break;
+    case Sponge:
+        tool->runAction(act::sequence({
+            act::moveTo(0.2, home),
+            act::delay(0.2),
+            act::call([tool, showIcon] {
+                showIcon(3);
+                tool->setVisible(false);
+            }),
+            act::delay(0.2),
+            act::call([this] {
+                playExpression();
+                playScene("mirrorZoomInGo");
+            }),
+            act::delay(1),
+            act::call([this] { playScene("vaseZoominCome"); }),
+            act::delay(1),
+            act::call([this] { startCollection(Flowers); }),
+        }));
+        break;
+    default:
+        break;
+    }
+}
+
+void GamePlaySceneCleaning::sewingSequence(int step) {
+    const char* move = step == 1 ? "needlemove1" : "needlemove2";
+    std::vector<FinitePtr> steps = {
+        act::call([this, move] {
+            playScene(move);
+            playEffect("sounds/level3/needle.mp3", true);
+        }),
+        act::delay(5),
+        act::call([this] {
+            stopAllEffect();
+            burst();
+            playEffect("sounds/completion.mp3");
+            playExpression();
+        }),
+        act::delay(1.3),
+    };
+    if (step == 1) {
+        steps.push_back(act::call([this] {
+            playScene("needleAni2", true);
+            sewing2Enabled_ = true;
+            playEffect("sounds/level3/speaking/wiper.mp3");
+        }));
+    } else {
+        steps.push_back(act::call([this] { playScene("pillowDone"); }));
+        steps.push_back(act::delay(1.8));
+        steps.push_back(act::call([this] { finish(); }));
+    }
+    runAction(act::sequence(std::move(steps)));
+}
+
+void GamePlaySceneCleaning::finish() {
+    playEffect("sounds/star-particles-2.mp3");
+    if (auto popup = LevelUp::createLevelUp(nullptr, this, kActivity)) {
+        addChild(popup, 20);
+        popup->showLevel();
+    }
+    burst();
+    for (Node* n : {nextBtn_, homeBtn_, cameraBtn_})
+        if (n) n->setScale(0);
+    hideSoundBtn();
+}
+
+void GamePlaySceneCleaning::onScreenShot(bool succeed, const std::string&) {
+    showSideControls();
+    enableSceneTouch();
+    if (succeed) Engine::current().bridge().send(NativeBridge::savePhoto);
+}
+
+void GamePlaySceneCleaning::showSideControls() {
+    for (Node* n : {homeBtn_, cameraBtn_, nextBtn_}) showNode(n, true);
+    showSoundBtn();
+}
+
+// ---- Touch began --------------------------------------------------------------------------------
+
+bool GamePlaySceneCleaning::onTouchBegan(Touch& touch) {
+    if (!isSceneTouchEnable()) return false;
+
+    const Vec2 w = touch.location;
+    const Vec2 p = toNode(w);
+    if (trailParticle_) {
+        trailParticle_->setPosition(p);
+        trailParticle_->resetSystem();
+    }
+
+    if (hit(homeBtn_, p)) {
+        disableSceneTouch();
+        stopAllActions();
+        stopAllEffect();
+        playEffect("sounds/selection.mp3");
+        Engine::current().store().setInt(keys::HandPointerPosition, 1);
+        Engine::current().events().removeAll();
+        runWithInterScene(GamePlayScenceSelection::createScene());
+    }
+
+    if (hit(nextBtn_, p)) {
+        Engine::current().events().removeAll();
+        stopAllActions();
+        stopAllEffect();
+        playEffect("sounds/selection.mp3");
+        runScene(GamePlaySceneDressUp::createScene());
+        return false;
+    }
+
+    if (hit(cameraBtn_, p)) {
+        disableSceneTouch();
+        playEffect("sounds/camera.mp3");
+        playEffect("sounds/completion.mp3");
+        if (burstParticle_) burstParticle_->stopSystem();
+        for (Node* n : {homeBtn_, nextBtn_, cameraBtn_}) showNode(n, false);
+        hideSoundBtn();
+        setScale(1, 1);
+        Engine::current().textures().removeAll();
+        std::weak_ptr<Node> weak = self();
+        Engine::current().director().captureScreen(
+            [weak](bool ok, const std::string& path) {
+                if (auto layer = std::static_pointer_cast<GamePlaySceneCleaning>(weak.lock()))
+                    layer->onScreenShot(ok, path);
+            },
+            "GalleryImageName.png");
+        return false;
+    }
+
+    if (saveBtn_ && saveBtn_->parent() && saveBtn_->boundingBox().contains(saveBtn_->parent()->toNode(w))) {
+        showSideControls();
+        playEffect("sounds/save.mp3");
+        if (snapTimeline_) snapTimeline_->play("snapOut", false);
+        Engine::current().bridge().send(NativeBridge::savePhoto);
+        return false;
+    }
+    if (crossBtn_ && crossBtn_->parent() && crossBtn_->boundingBox().contains(crossBtn_->parent()->toNode(w))) {
+        crossBtn_->runAction(act::spawn({
+            act::sequence({act::scaleTo(0.2, 1.0f), act::scaleTo(0.2, 1.2f)}),
+            act::sequence({act::tintTo(0.2, {190, 190, 190}), act::tintTo(0.2, {255, 255, 255})}),
+        }));
+        showSideControls();
+        if (snapTimeline_) snapTimeline_->play("snapOut", false);
+        return false;
+    }
+
+    if (taskEnabled_[0] && hit(btn_[0], p)) {
+        playEffect("sounds/selection.mp3");
+        pauseStrip(kStripStillFrame);
+        showNode(handPointer_, false);
+        taskEnabled_[0] = false;
+        openCollectionStage(Trash);
+    }
+    if (pickItem(Trash, p)) return true;
+
+    if (taskEnabled_[1] && hit(btn_[1], p)) {
+        playEffect("sounds/selection.mp3");
+        pauseStrip(kStripStillFrame);
+        showNode(handPointer_, false);
+        taskEnabled_[1] = false;
+        openCollectionStage(Clothes);
+    }
+    if (pickItem(Clothes, p)) return true;
+
+    for (Tool t : {BrushDust, Wiper, BrushSpider})
+        if (stageFlag(t) && hit(btn_[kTools[t].button - 1], p)) pickTool(t);
+
+    if (spongeEnabled_ && hit(tools_[Sponge].tool, p)) pickTool(Sponge);
+
+    for (Collection c : {Flowers, Bulbs, Cotton})
+        if (pickItem(c, p)) return true;
+
+    if (sewing1Enabled_ && hit(needle_, p)) {
+        playEffect("sounds/selection.mp3");
+        showNode(handPointer_, false);
+        sewing1Enabled_ = false;
+        sewingSequence(1);
+    }
+    if (sewing2Enabled_ && hit(needle_, p)) {
+        playEffect("sounds/selection.mp3");
+        showNode(handPointer_, false);
+        sewing2Enabled_ = false;
+        sewingSequence(2);
+    }
+    return true;
+}
+
+bool GamePlaySceneCleaning::pickItem(Collection c, Vec2 p) {
+    CollectionState& state = collections_[c];
+    for (size_t i = 0; i < state.items.size(); ++i) {
+        Node* item = state.items[i];
+        if (!state.available[i] || !hit(item, p)) continue;
+        playEffect("sounds/selection.mp3");
+        if (c == Trash) item->setVisible(true);
+        pauseScene(state.rest[i]);
+        state.selected = int(i) + 1;
+        state.dragging[i] = true;
+        if (handPointer_) {
+            handPointer_->setVisible(true);
+            handPointer_->setPosition(kCollections[c].hand);
+        }
+        return true;
+    }
+    return false;
+}
+
+void GamePlaySceneCleaning::pickTool(Tool t) {
+    playEffect("sounds/selection.mp3");
+    if (t == Sponge) {
+        pauseScene(kSpongeRestFrame);
+    } else {
+        pauseStrip(kStripStillFrame);
+    }
+    tools_[t].active = true;
+    if (t != Sponge) {
+        showNode(btnItem_[kTools[t].button - 1], false);
+        showNode(tools_[t].tool, true);
+    }
+    if (handPointer_) {
+        handPointer_->setVisible(true);
+        handPointer_->setPosition(kTools[t].hand);
+    }
+}
+
+bool& GamePlaySceneCleaning::stageFlag(Tool t) {
+    return t == Sponge ? spongeEnabled_ : taskEnabled_[kTools[t].button - 1];
+}
+
+// ---- Touch moved --------------------------------------------------------------------------------
+
+void GamePlaySceneCleaning::onTouchMoved(Touch& touch) {
+    const Vec2 p = toNode(touch.location);
+    if (trailParticle_) trailParticle_->setPosition(p);
+    for (const MoveTarget& m : kMoveOrder) {
+        if (m.isTool)
+            dragTool(Tool(m.index), p);
+        else
+            dragItem(Collection(m.index), p);
+    }
+}
+
+void GamePlaySceneCleaning::dragItem(Collection c, Vec2 p) {
+    CollectionState& state = collections_[c];
+    if (state.selected < 1) return;
+    const size_t i = size_t(state.selected - 1);
+    Node* item = state.items[i];
+    if (!item || !state.available[i] || !state.dragging[i]) return;
+
+    item->setPosition(p);
+    if (trailParticle_) trailParticle_->stopSystem();
+    if (!overlap(item, state.target)) return;
+
+    showNode(handPointer_, false);
+    state.dragging[i] = false;
+    state.available[i] = false;
+    const CollectionSpec& spec = kCollections[c];
+    const int s = state.selected;
+    std::vector<FinitePtr> steps = {
+        act::call([this, &spec, s] {
+            playScene(numbered(spec.dropAnim, s));
+            playEffect(spec.dropSound);
+        }),
+        act::delay(1),
+    };
+    if (s == spec.count) {
+        steps.push_back(act::call([this, c] { collectionEnding(c); }));
+    } else {
+        steps.push_back(act::call([this, c, s] {
+            playExpression();
+            burst();
+            collections_[c].available[size_t(s)] = true;
+            playScene(numbered(kCollections[c].highlightAnim, s + 1), true);
+        }));
+    }
+    runAction(act::sequence(std::move(steps)));
+}
+
+void GamePlaySceneCleaning::dragTool(Tool t, Vec2 p) {
+    ToolState& tool = tools_[t];
+    if (!stageFlag(t) || !tool.active || !tool.tool) return;
+    tool.tool->setPosition(p);
+    if (trailParticle_) trailParticle_->stopSystem();
+    if (overlap(tool.tool, tool.target)) rub(t);
+}
+
+void GamePlaySceneCleaning::rub(Tool t) {
+    ToolState& tool = tools_[t];
+    showNode(handPointer_, false);
+    if (!rubbingSound_) {
+        rubbingSound_ = true;
+        playEffect(kTools[t].sound, true);
+    }
+    if (tool.particle && !tool.particle->isActive()) tool.particle->resetSystem();
+
+    Node* dust = tools_[BrushDust].faded;
+    if (bar1_ && bar1_->scaleX() >= 1.0f) {
+        stopAllEffect();
+        bar1_->setScaleX(0);
+        showNode(bar_, false);
+        rubbingSound_ = false;
+        if (t == BrushDust) showNode(dust, false);
+        if (tool.faded) tool.faded->setOpacity(0);
+        if (tool.particle) tool.particle->stopSystem();
+        playEffect("sounds/completion.mp3");
+        burst();
+        tool.active = false;
+        stageFlag(t) = false;
+        toolEnding(t);
+        return;
+    }
+
+    // A faded node authored below full opacity stops at clear rather than wrapping to opaque.
+    if (tool.faded && tool.faded->opacity() > 0) tool.faded->setOpacity(uint8_t(tool.faded->opacity() - 1));
+    if (bar1_) bar1_->setScaleX(float(double(bar1_->scaleX()) + double(kFillStep)));
+    showNode(bar_, true);
+    if (t == BrushDust && bar1_ && bar1_->scaleX() > 0.8f) showNode(dust, false);
+}
+
+// ---- Touch ended --------------------------------------------------------------------------------
+
+void GamePlaySceneCleaning::onTouchEnded(Touch&) {
+    if (trailParticle_) trailParticle_->stopSystem();
+    for (Collection c : {Trash, Clothes, Flowers, Bulbs, Cotton}) releaseItem(c);
+    for (Tool t : {BrushDust, Wiper, BrushSpider, Sponge}) releaseTool(t);
+}
+
+void GamePlaySceneCleaning::onTouchCancelled(Touch& touch) { onTouchEnded(touch); }
+
+void GamePlaySceneCleaning::releaseItem(Collection c) {
+    CollectionState& state = collections_[c];
+    if (state.selected < 1) return;
+    const size_t i = size_t(state.selected - 1);
+    if (!state.dragging[i]) return;
+    state.dragging[i] = false;
+    disableSceneTouch();
+    showNode(handPointer_, false);
+    if (state.items[i]) state.items[i]->runAction(act::moveTo(0.2, state.home[i]));
+    const std::string highlight = numbered(kCollections[c].highlightAnim, state.selected);
+    runAction(act::sequence({
+        act::delay(0.2),
+        act::call([this, highlight] {
+            playScene(highlight, true);
+            enableSceneTouch();
+        }),
+    }));
+}
+
+void GamePlaySceneCleaning::releaseTool(Tool t) {
+    ToolState& tool = tools_[t];
+    if (!tool.active) return;
+    disableSceneTouch();
+    tool.active = false;
+    stopAllEffect();
+    rubbingSound_ = false;
+    showNode(handPointer_, false);
+    if (tool.particle) tool.particle->stopSystem();
+    if (!tool.tool) {
+        enableSceneTouch();
+        return;
+    }
+    FinitePtr afterRelease;
+    if (t == Sponge) {
+        afterRelease = act::call([this] { playScene("spongeAni", true); });
+    } else {
+        const int k = kTools[t].button;
+        Node* node = tool.tool;
+        afterRelease = act::call([this, node, k] {
+            showNode(btnItem_[k - 1], true);
+            node->setVisible(false);
+            playStrip(numbered("btnAni", k), true);
+        });
+    }
+    tool.tool->runAction(act::sequence({
+        act::moveTo(0.2, kTools[t].home),
+        act::delay(0.2),
+        afterRelease,
+        act::call([this] { enableSceneTouch(); }),
+    }));
+}
+
+// ---- Timelines ----------------------------------------------------------------------------------
+
+void GamePlaySceneCleaning::playScene(const std::string& name, bool loop) {
+    if (sceneTimeline_) sceneTimeline_->play(name, loop);
+}
+
+void GamePlaySceneCleaning::pauseScene(int frame) {
+    if (sceneTimeline_) sceneTimeline_->gotoFrameAndPause(frame);
+}
+
+void GamePlaySceneCleaning::playStrip(const std::string& name, bool loop) {
+    if (btnsTimeline_) btnsTimeline_->play(name, loop);
+}
+
+void GamePlaySceneCleaning::pauseStrip(int frame) {
+    if (btnsTimeline_) btnsTimeline_->gotoFrameAndPause(frame);
+}
+
+// ---- State for tests ----------------------------------------------------------------------------
+
+bool GamePlaySceneCleaning::itemAvailable(Collection c, int k) const {
+    const auto& s = collections_[c];
+    return k >= 1 && size_t(k) <= s.available.size() && s.available[size_t(k - 1)];
+}
+
+bool GamePlaySceneCleaning::itemDragging(Collection c, int k) const {
+    const auto& s = collections_[c];
+    return k >= 1 && size_t(k) <= s.dragging.size() && s.dragging[size_t(k - 1)];
+}
+
+Vec2 GamePlaySceneCleaning::homePosition(Collection c, int k) const {
+    const auto& s = collections_[c];
+    return k >= 1 && size_t(k) <= s.home.size() ? s.home[size_t(k - 1)] : Vec2{};
+}
+
+int GamePlaySceneCleaning::restFrame(Collection c, int k) const {
+    const auto& s = collections_[c];
+    return k >= 1 && size_t(k) <= s.rest.size() ? s.rest[size_t(k - 1)] : 0;
+}
 
 }  // namespace game

@@ -1,20 +1,37 @@
 #pragma once
 // Activity 3: the kitty's room is tidied in eleven stages (collect, rub, sew).
 
+#include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "engine/core/action.h"
+#include "engine/core/math.h"
 #include "engine/core/scene.h"
 #include "game/base/loadAd.h"
+
+namespace engine {
+class ParticleSystem;
+class Timeline;
+class PhysicsWorld;
+}  // namespace engine
 
 namespace game {
 
 class GamePlaySceneCleaning : public loadAd {
 public:
+    /// The five drag-and-drop stages, in table order.
+    enum Collection { Trash, Clothes, Flowers, Bulbs, Cotton, CollectionCount };
+    /// The four rubbing stages, in table order.
+    enum Tool { BrushDust, Wiper, BrushSpider, Sponge, ToolCount };
+
     static engine::Scene::Ptr createScene();
     const char* className() const override { return "GamePlaySceneCleaning"; }
 
     /// Builds the room inside a scene that carries the given physics world.
     bool init(engine::PhysicsWorld* world);
+    void setPhyWorld(engine::PhysicsWorld* world);
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
 
@@ -26,6 +43,105 @@ public:
     bool onContactPreSolve(engine::PhysicsContact&) override { return false; }
     void onContactPostSolve(engine::PhysicsContact&) override {}
     void onAcceleration(const engine::Acceleration&) override {}
+
+    /// A screen capture has been written (or failed): the side controls come back.
+    void onScreenShot(bool succeed, const std::string& path);
+
+    // Stage state, readable by tests.
+    bool taskEnabled(int k) const { return k >= 1 && k <= 5 && taskEnabled_[k - 1]; }
+    bool spongeEnabled() const { return spongeEnabled_; }
+    bool sewingEnabled(int step) const { return step == 1 ? sewing1Enabled_ : step == 2 && sewing2Enabled_; }
+    bool itemAvailable(Collection c, int k) const;
+    bool itemDragging(Collection c, int k) const;
+    engine::Vec2 homePosition(Collection c, int k) const;
+    int restFrame(Collection c, int k) const;
+    bool toolActive(Tool t) const { return tools_[t].active; }
+
+private:
+    struct CollectionState {
+        std::vector<engine::Node*> items;
+        std::vector<engine::Vec2> home;
+        std::vector<int> rest;
+        std::vector<bool> available, dragging;
+        engine::Node* target = nullptr;
+        int selected = 0;  // 1-based; 0 = none picked yet
+    };
+    struct ToolState {
+        engine::Node* tool = nullptr;
+        engine::Node* target = nullptr;
+        engine::Node* faded = nullptr;
+        engine::ParticleSystem* particle = nullptr;
+        bool active = false;
+    };
+
+    // Stage chain.
+    void runEntrySequence();
+    void openCollectionStage(Collection c);
+    void startCollection(Collection c);
+    void collectionEnding(Collection c);
+    void toolEnding(Tool t);
+    void sewingSequence(int step);
+    void finish();
+    void playExpression();
+    void burst();
+    engine::FinitePtr commonEnding();
+
+    // Touch steps.
+    bool pickItem(Collection c, engine::Vec2 p);
+    void pickTool(Tool t);
+    void dragItem(Collection c, engine::Vec2 p);
+    void dragTool(Tool t, engine::Vec2 p);
+    void rub(Tool t);
+    void releaseItem(Collection c);
+    void releaseTool(Tool t);
+    bool& stageFlag(Tool t);
+    void showSideControls();
+
+    // Timeline helpers that tolerate a missing layout.
+    void playScene(const std::string& name, bool loop = false);
+    void pauseScene(int frame);
+    void playStrip(const std::string& name, bool loop = false);
+    void pauseStrip(int frame);
+
+    // Screen furniture.
+    engine::Node* homeBtn_ = nullptr;
+    engine::Node* nextBtn_ = nullptr;
+    engine::Node* cameraBtn_ = nullptr;
+    engine::Node* handPointer_ = nullptr;
+    engine::Layer* exitLayer_ = nullptr;
+    engine::Node* snapPanel_ = nullptr;
+    std::shared_ptr<engine::Timeline> snapTimeline_;
+    engine::Node* saveBtn_ = nullptr;
+    engine::Node* crossBtn_ = nullptr;
+    engine::ParticleSystem* burstParticle_ = nullptr;
+    engine::ParticleSystem* trailParticle_ = nullptr;
+
+    // Layout.
+    engine::Node* root_ = nullptr;
+    std::shared_ptr<engine::Timeline> sceneTimeline_;
+    engine::Node* kitty_ = nullptr;
+    std::shared_ptr<engine::Timeline> kittyTimeline1_, kittyTimeline2_;
+    engine::Node* curtains_ = nullptr;
+    std::shared_ptr<engine::Timeline> curtainsTimeline_;
+    engine::Node* btns_ = nullptr;
+    std::shared_ptr<engine::Timeline> btnsTimeline_;
+    std::array<engine::Node*, 5> btn_{};
+    std::array<engine::Node*, 5> btnItem_{};
+    engine::Node* moreGames_ = nullptr;
+    engine::Node* bar_ = nullptr;
+    engine::Node* bar1_ = nullptr;
+    engine::Node* needle_ = nullptr;
+
+    std::array<CollectionState, CollectionCount> collections_;
+    std::array<ToolState, ToolCount> tools_;
+    bool rubbingSound_ = false;
+
+    std::array<bool, 5> taskEnabled_{};
+    bool spongeEnabled_ = false;
+    bool sewing1Enabled_ = false;
+    bool sewing2Enabled_ = false;
+
+    engine::PhysicsWorld* world_ = nullptr;
 };
 
 }  // namespace game
