@@ -1,10 +1,18 @@
 #include "game/scenes/Splash.h"
 
+#include "engine/core/action.h"
 #include "engine/core/engine.h"
+#include "engine/core/layout.h"
+#include "engine/core/timeline.h"
 #include "game/app/keys.h"
 #include "game/base/create.h"
+#include "game/scenes/MainMenu.h"
 
 namespace game {
+
+namespace {
+const char* const kLoadingFile = "promotion/loadingSc.csb";
+}  // namespace
 
 engine::Scene::Ptr Splash::createScene() {
     auto scene = engine::Scene::create();
@@ -14,10 +22,50 @@ engine::Scene::Ptr Splash::createScene() {
 
 bool Splash::init() {
     if (!loadAd::init()) return false;
-    engine::Engine::current().textures().removeAll();
+    auto& e = engine::Engine::current();
+    e.textures().removeAll();
+
+    auto& store = e.store();
+    for (const char* key : {keys::rulesMetaResponce, keys::rulesExitMetaResponce, keys::exitImagePath,
+                            keys::adImagePath, keys::newImagePath})
+        store.setString(key, "NULL");
+    store.setBool(keys::laodingImages, true);
+    for (const char* key : {keys::downloadAdImageComplete, keys::downloadExitImageComplete,
+                            keys::downloadThumbImageComplete})
+        store.setBool(key, false);
+    store.setBool(keys::status, false);
+
+    showLoading();
     return true;
 }
 
-void Splash::showLoading() {}
+void Splash::showLoading() {
+    using namespace engine;
+    disableSceneTouch();
+
+    auto node = layout::load(kLoadingFile);
+    timeline_ = layout::timeline(kLoadingFile);
+    if (node) {
+        if (timeline_) node->runAction(timeline_);
+        addChild(node, 20);
+    }
+    loading_ = node.get();
+
+    runAction(act::sequence({
+        act::call([this] { play("loadingAni", true); }),
+        act::delay(3.0),
+        act::call([this] { play("Empty", false); }),
+        act::delay(0.5),
+        act::call([this] {
+            enableSceneTouch();
+            Engine::current().events().removeAll();
+            runScene(MainMenu::createScene());
+        }),
+    }));
+}
+
+void Splash::play(const char* animation, bool loop) {
+    if (loading_ && timeline_) timeline_->play(animation, loop);
+}
 
 }  // namespace game

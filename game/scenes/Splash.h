@@ -20,6 +20,8 @@ public:
 
 private:
     void showLoading();
+    /// Plays an animation of the loading timeline, when the layout is there.
+    void play(const char* animation, bool loop);
 
     engine::Node* loading_ = nullptr;
     std::shared_ptr<engine::Timeline> timeline_;
