@@ -1,22 +1,656 @@
 #include "game/activities/spa/GamePlaySceneSpa.h"
 
+#include <cstdlib>
+#include <string>
+#include <utility>
+
+#include "engine/core/action.h"
+#include "engine/core/engine.h"
+#include "engine/core/layout.h"
+#include "engine/core/particle.h"
+#include "engine/core/physics.h"
+#include "engine/core/sprite.h"
+#include "engine/core/timeline.h"
+#include "game/activities/cleaning/GamePlaySceneCleaning.h"
+#include "game/ads/NativeBridge.h"
+#include "game/ads/exitMenu.h"
+#include "game/app/keys.h"
 #include "game/base/create.h"
+#include "game/scenes/GamePlayScenceSelection.h"
+#include "game/scenes/LevelUp.h"
 
 namespace game {
 
-engine::Scene::Ptr GamePlaySceneSpa::createScene() {
-    auto scene = engine::Scene::createWithPhysics();
-    auto layer = game::create<GamePlaySceneSpa>(scene->physicsWorld());
+using namespace engine;
+using spa::Cue;
+using spa::Cues;
+using spa::RubTool;
+
+namespace {
+
+constexpr const char* kLayout = "level2.csb";
+constexpr const char* kSelectionSound = "sounds/selection.mp3";
+constexpr const char* kCompletionSound = "sounds/completion.mp3";
+constexpr unsigned kActivity = 2;
+
+/// Nodes of "level2.csb" the scene works with, and where they sit below the layout root.
+constexpr std::pair<const char*, const char*> kLayoutNodes[] = {
+    {"paste", "paste"},
+    {"dryer", "dryer"},
+    {"dryerBtn", "dryer/dryerBtn"},
+    {"dummyTab", "dummyTab"},
+    {"brush", "brush"},
+    {"shower", "shower"},
+    {"shower1", "shower1"},
+    {"towel", "towel"},
+    {"towel1", "towel1"},
+    {"shampoo", "shampoo"},
+    {"shower2", "shower2"},
+    {"towel2", "towel2"},
+    {"towel22", "towel22"},
+    {"steamer", "steamer"},
+    {"oil", "oil"},
+    {"handRub", "handRub"},
+    {"conditioner", "conditioner"},
+    {"soap", "soap"},
+    {"dummyteeth", "dummyteeth"},
+    {"dummyHead", "dummyHead"},
+    {"dummyHead_0", "dummyHead_0"},
+    {"dummyHands", "dummyHands"},
+    {"shineStars", "shineStars"},
+    {"paintStar", "paintStar"},
+    {"shampooBubbles", "shampooBubbles"},
+    {"bubbles", "bubbles"},
+    {"bubblesSoap2", "bubblesSoap2"},
+    {"showerDrop", "shower1/showerDrop"},
+    {"showerDrop_0", "shower2/showerDrop_0"},
+    {"shampooDrop", "shampoo/shampooDrop"},
+    {"steamerparticle", "steamer/steamerparticle"},
+    {"oilDrop", "oil/oilDrop"},
+    {"conditionerDrop", "conditioner/conditionerDrop"},
+};
+
+/// The particle systems of the layout, stopped when the layer is built.
+constexpr const char* kLayoutParticles[] = {"shineStars",   "paintStar",       "shampooBubbles", "bubbles",
+                                            "bubblesSoap2", "showerDrop",      "showerDrop_0",   "shampooDrop",
+                                            "steamerparticle", "oilDrop",      "conditionerDrop"};
+
+struct KittyLayer {
+    spa::Layer layer;
+    const char* path;  // below the layout root
+    int openingOpacity;  // -1: as the layout has it
+};
+
+constexpr const char* kFoamBone = "kitty1/centreBone/faceBone/hairBone/foamBone/";
+constexpr KittyLayer kKittyLayers[] = {
+    {spa::Layer::dustteeth, "kitty1/centreBone/faceBone/dustteeth", 255},
+    {spa::Layer::foamteeth, "kitty1/centreBone/faceBone/foamteeth", 0},
+    {spa::Layer::waterteeth, "kitty1/centreBone/faceBone/waterteeth", 0},
+    {spa::Layer::headFoam, "kitty1/centreBone/faceBone/hairBone/foamBone/foam", 0},
+    {spa::Layer::waterDrops, "kitty1/centreBone/faceBone/hairBone/foamBone/waterDrops", 0},
+    {spa::Layer::oil, "kitty1/centreBone/faceBone/hairBone/foamBone/oil", 0},
+    {spa::Layer::gel, "kitty1/centreBone/faceBone/hairBone/foamBone/gel", 0},
+    {spa::Layer::armFoam, "kitty1/centreBone/leftArmBone1/leftArmBone2/foam", 0},
+    {spa::Layer::dummyHead_0, "dummyHead_0", -1},
+    {spa::Layer::brushPaste, "brush/paste", -1},
+};
+
+std::shared_ptr<Timeline> runTimeline(Node* node, const char* file) {
+    if (!node) return nullptr;
+    auto timeline = layout::timeline(file);
+    if (timeline) node->runAction(timeline);
+    return timeline;
+}
+
+void play(const std::shared_ptr<Timeline>& t, const char* name, bool loop) {
+    if (t && name) t->play(name, loop);
+}
+
+void pause(const std::shared_ptr<Timeline>& t, int frame) {
+    if (t) t->gotoFrameAndPause(frame);
+}
+
+bool contains(const Node* n, Vec2 p) { return n && n->boundingBox().contains(p); }
+
+}  // namespace
+
+// ---- Construction ------------------------------------------------------------------------------
+
+Scene::Ptr GamePlaySceneSpa::createScene() {
+    auto scene = Scene::createWithPhysics();
+    auto layer = create(scene->physicsWorld());
     if (layer) scene->addChild(layer);
     return scene;
 }
 
-bool GamePlaySceneSpa::init(engine::PhysicsWorld*) { return loadAd::init(); }
-void GamePlaySceneSpa::onEnter() { loadAd::onEnter(); }
-void GamePlaySceneSpa::onEnterTransitionDidFinish() { loadAd::onEnterTransitionDidFinish(); }
-bool GamePlaySceneSpa::onTouchBegan(engine::Touch&) { return false; }
-void GamePlaySceneSpa::onTouchMoved(engine::Touch&) {}
-void GamePlaySceneSpa::onTouchEnded(engine::Touch&) {}
-void GamePlaySceneSpa::onTouchCancelled(engine::Touch&) {}
+std::shared_ptr<GamePlaySceneSpa> GamePlaySceneSpa::create(PhysicsWorld* world) {
+    return game::create<GamePlaySceneSpa>(world);
+}
+
+void GamePlaySceneSpa::setPhyWorld(PhysicsWorld* world) {
+    world_ = world;
+    const Size visible = Engine::current().director().visibleSize();
+    auto edge = Node::create();
+    edge->setPhysicsBody(PhysicsBody::createEdgeBox(visible, PhysicsMaterial{}, 3.0f));
+    edge->setPosition(visible.width / 2, visible.height / 2);
+    addChild(edge);
+}
+
+bool GamePlaySceneSpa::init(PhysicsWorld* world) {
+    if (!loadAd::init()) return false;
+    auto& e = Engine::current();
+    e.textures().removeAll();
+    flags_ = {};
+    setPhyWorld(world);
+
+    listenForContacts();
+    e.events().setAccelerometerEnabled(true);
+    listenForAcceleration();
+    listenForTouches(true);
+
+    burst_ = ParticleSystem::create("particles/explosion.plist");
+    trail_ = ParticleSystem::create("particles/moveParticle.plist");
+    rootHolder_ = layout::load(kLayout);
+    root_ = rootHolder_.get();
+
+    if (auto home = Sprite::create("home.png")) {
+        home->setName("homeButton");
+        home->setPosition(50, 50);
+        addChild(home, 1);
+        homeBtn_ = home.get();
+    }
+    if (auto next = Sprite::create("next.png")) {
+        next->setName("nextButton");
+        next->setPosition(50, 230);
+        addChild(next, 1);
+        nextBtn_ = next.get();
+    }
+    addSoundButton(50, 170, this);
+
+    sceneTimeline_ = layout::timeline(kLayout);
+    if (root_) {
+        for (const auto& [name, path] : kLayoutNodes)
+            if (Node* n = root_->findPath(path)) nodes_.emplace(name, n);
+    }
+    for (const char* name : kLayoutParticles)
+        if (ParticleSystem* p = particle(name)) p->stopSystem();
+    shineStars_ = particle("shineStars");
+
+    if (root_) {
+        kitty1_ = root_->child("kitty1");
+        kitty2_ = root_->child("kitty2");
+    }
+    kittyAction_ = runTimeline(kitty1_, "level2_kitty1.csb");
+    kittyBreathing_ = runTimeline(kitty1_, "level2_kitty1.csb");
+    play(kittyBreathing_, "breathing", true);
+    kitty2Action_ = runTimeline(kitty2_, "level2_kitty2.csb");
+    kitty2Breathing_ = runTimeline(kitty2_, "level2_kitty2.csb");
+    play(kitty2Breathing_, "breathing", true);
+
+    for (const KittyLayer& k : kKittyLayers) {
+        Node* n = root_ ? root_->findPath(k.path) : nullptr;
+        layers_[static_cast<int>(k.layer)] = n;
+        if (n && k.openingOpacity >= 0) n->setOpacity(uint8_t(k.openingOpacity));
+    }
+    const auto& tools = spa::rubTools();
+    for (size_t i = 0; i < tools.size() && i < tools_.size(); ++i) {
+        tools_[i] = {node(tools[i].testNode), node(tools[i].dragged), node(tools[i].target), particle(tools[i].emitter),
+                     particle(tools[i].emitterPartner)};
+    }
+    if (root_) {
+        bar_ = root_->child("bar");
+        bar1_ = root_->findPath("bar/bar1");
+        moreGames_ = root_->child("moreGames");
+    }
+    if (bar_) bar_->setVisible(false);
+    if (moreGames_) {
+        moreGames_->setVisible(false);
+        moreGames_->setLocalZOrder(5);
+        moreGames_->setScale(0);
+        moreGames_->setPosition(moreGames_->position().x - 30, moreGames_->position().y);
+    }
+
+    auto camera = Sprite::create("camera.png");
+    if (auto panel = layout::load("snapShot.csb")) {
+        addChild(panel, 3);
+        snapShot_ = panel.get();
+        photoTimeline_ = runTimeline(snapShot_, "snapShot.csb");
+    }
+    if (camera) {
+        camera->setName("cameraButton");
+        addChild(camera, 3);
+        camera->setPosition(50, 110);
+        cameraBtn_ = camera.get();
+    }
+    if (snapShot_) {
+        pic_ = snapShot_->findPath("frame/pic");
+        save_ = snapShot_->findPath("frame/save");
+        cross_ = snapShot_->findPath("frame/cross");
+        scaleUpDown(save_, 0.4f, 2.0f, 1.5f);
+    }
+    return true;
+}
+
+// ---- Entry -------------------------------------------------------------------------------------
+
+void GamePlaySceneSpa::onEnter() {
+    loadInterAd(this, nullptr);
+    if (rootHolder_ && !rootHolder_->parent()) addChild(rootHolder_, 0);
+    for (auto& [particle, z] : {std::pair{burst_.get(), 5}, std::pair{trail_.get(), 6}}) {
+        if (!particle) continue;
+        particle->setPosition(480, 320);
+        if (!particle->parent()) addChild(particle->self(), z);
+        particle->stopSystem();
+    }
+    if (root_ && sceneTimeline_) {
+        root_->runAction(sceneTimeline_);
+        sceneTimeline_->gotoFrameAndPause(0);
+    }
+    if (ParticleSystem* bubbles = particle("shampooBubbles")) bubbles->stopSystem();
+    for (spa::Layer l : {spa::Layer::waterDrops, spa::Layer::headFoam})
+        if (Node* n = layer(l)) n->setOpacity(0);
+
+    if (auto hand = Sprite::create("hand-XS.png")) {
+        hand->setName("handPointer");
+        shakeNodeEase(hand.get(), 0, -5, 0.5f);
+        hand->setVisible(false);
+        addChild(hand, 7);
+        hand_ = hand.get();
+    }
+    if (auto dialog = exitMenu::createExitMenu(nullptr, this)) {
+        dialog->setGlobalZOrder(10);
+        addChild(dialog, 30);
+    }
+    loadAd::onEnter();
+}
+
+void GamePlaySceneSpa::onEnterTransitionDidFinish() {
+    loadAd::onEnterTransitionDidFinish();
+    stopAllEffect();
+    // The second kitty's ambient loop: it goes on until the layer's actions are stopped.
+    runAction(act::forever(act::sequence({
+        act::delay(2.0),
+        act::call([this] {
+            play(kitty2Action_, "ani1", false);
+            playEffect("sounds/cat.mp3");
+        }),
+        act::delay(3.333),
+    })));
+    runCues(this, spa::openingSequence());
+}
+
+// ---- Touch began -------------------------------------------------------------------------------
+
+bool GamePlaySceneSpa::onTouchBegan(Touch& touch) {
+    if (!isSceneTouchEnable()) return false;
+    if (flags_.bannerWait) return false;
+    const Vec2 g = touch.location;
+    const Vec2 p = toNode(g);
+
+    // Home goes on with the remaining tests, although the listeners are gone by then.
+    if (contains(homeBtn_, p)) homeAction();
+    if (contains(nextBtn_, p)) {
+        nextAction();
+        return false;
+    }
+    auto moveTrail = [&] {
+        if (!trail_) return;
+        trail_->setPosition(p);
+        trail_->resetSystem();
+    };
+    moveTrail();
+    if (contains(cameraBtn_, p)) {
+        cameraAction();
+        return false;
+    }
+    if (save_ && save_->parent() && contains(save_, save_->parent()->toNode(g))) {
+        saveAction();
+        return false;
+    }
+    if (cross_ && cross_->parent() && contains(cross_, cross_->parent()->toNode(g))) {
+        crossAction();
+        return false;
+    }
+    moveTrail();
+
+    for (const spa::Step& step : spa::steps()) {
+        if (step.tap) tapStep(*step.tap, p, g);
+        if (step.rub) pickUp(*step.rub, nodesOf(*step.rub), p);
+    }
+    return true;
+}
+
+bool GamePlaySceneSpa::tapStep(const spa::TapStep& step, Vec2 p, Vec2 g) {
+    const bool ready = step.ready ? flags_.*step.ready : (step.readyCount && flags_.*step.readyCount != 0);
+    Node* n = node(step.node);
+    if (!ready || !n) return false;
+    const Vec2 q = step.inParentSpace && n->parent() ? n->parent()->toNode(g) : p;
+    if (!contains(n, q)) return false;
+    for (const Cue& c : step.atOnce) applyCue(c, this);
+    Node* runner = step.runOn && root_ ? root_->findPath(step.runOn) : nullptr;
+    runCues(runner ? runner : this, step.sequence);
+    return true;
+}
+
+void GamePlaySceneSpa::pickUp(const RubTool& tool, const ToolNodes& nodes, Vec2 p) {
+    if (!(flags_.*tool.ready) || !contains(nodes.test, p)) return;
+    playEffect(kSelectionSound);
+    if (tool.restFrame) pause(sceneTimeline_, *tool.restFrame);
+    flags_.*tool.held = true;
+    for (const Cue& c : tool.pickUp) applyCue(c, this);
+    if (tool.hint) showHand(*tool.hint);
+}
+
+// ---- Touch moved: rubbing ----------------------------------------------------------------------
+
+void GamePlaySceneSpa::onTouchMoved(Touch& touch) {
+    const Vec2 p = toNode(touch.location);
+    if (trail_) trail_->setPosition(p);
+    const auto& tools = spa::rubTools();
+    for (int i : spa::moveOrder()) {
+        const RubTool& tool = tools[i];
+        if (flags_.*tool.ready && flags_.*tool.held) rub(tool, tools_[i], p);
+    }
+}
+
+void GamePlaySceneSpa::rub(const RubTool& tool, const ToolNodes& nodes, Vec2 p) {
+    if (nodes.dragged) nodes.dragged->setPosition(p);
+    if (!tool.trailFollows && trail_) trail_->stopSystem();
+    if (!nodes.dragged || !nodes.target) return;
+    if (!nodes.dragged->boundingBox().intersects(nodes.target->boundingBox())) return;
+
+    if (!tool.rub && hand_) hand_->setVisible(false);
+    if (!flags_.toolSoundOn) {
+        flags_.toolSoundOn = true;
+        playEffect(tool.workSound, true);
+        play(kittyAction_, tool.kittyAction, true);
+    }
+    if (nodes.emitter && !nodes.emitter->isActive()) {
+        nodes.emitter->resetSystem();
+        if (nodes.partner) nodes.partner->resetSystem();
+    }
+    if (fill() >= 1.0) {
+        complete(tool, nodes);
+        return;
+    }
+    for (const spa::LayerStep& s : tool.perMove) changeOpacity(s.layer, s.delta);
+    const float filled = spa::advanceFill(fill());
+    setFill(filled);
+    if (bar_) bar_->setVisible(true);
+    const spa::Threshold& t = tool.threshold;
+    if (t.kind == spa::Threshold::Kind::none || !(filled > t.above)) return;
+    if (t.kind == spa::Threshold::Kind::transparent) {
+        if (Node* n = layer(t.change.layer)) n->setOpacity(0);
+    } else {
+        changeOpacity(t.change.layer, t.change.delta);
+    }
+}
+
+void GamePlaySceneSpa::complete(const RubTool& tool, const ToolNodes& nodes) {
+    stopAllEffect();
+    flags_.toolSoundOn = false;
+    for (const spa::LayerValue& v : tool.finals)
+        if (Node* n = layer(v.layer)) n->setOpacity(v.opacity);
+    setFill(0);
+    if (bar_) bar_->setVisible(false);
+    for (const char* name : tool.stopAtCompletion)
+        if (ParticleSystem* p = particle(name)) p->stopSystem();
+
+    playEffect(kCompletionSound);
+    if (tool.makeup) playEffect("sounds/makeup/1.mp3");
+    if (shineStars_) shineStars_->resetSystem();
+
+    flags_.*tool.held = false;
+    flags_.*tool.ready = false;
+    if (tool.rub)
+        if (Node* hand = node("handRub")) hand->setVisible(false);
+
+    Cues sequence;
+    if (tool.restingScale) sequence.push_back(spa::cue::scale(tool.dragged, *tool.restingScale));
+    sequence.push_back(spa::cue::slide(tool.returnPoint));
+    sequence.insert(sequence.end(), tool.completion.begin(), tool.completion.end());
+    runCues(nodes.dragged ? nodes.dragged : static_cast<Node*>(this), sequence);
+}
+
+// ---- Touch ended and cancelled: release --------------------------------------------------------
+
+void GamePlaySceneSpa::onTouchEnded(Touch&) {
+    if (trail_) trail_->stopSystem();
+    const auto& tools = spa::rubTools();
+    for (size_t i = 0; i < tools.size(); ++i)
+        if (flags_.*tools[i].held) release(tools[i], tools_[i]);
+}
+
+void GamePlaySceneSpa::onTouchCancelled(Touch& touch) { onTouchEnded(touch); }
+
+void GamePlaySceneSpa::release(const RubTool& tool, const ToolNodes& nodes) {
+    disableSceneTouch();
+    if (tool.pausesKitty) pause(kittyAction_, 0);
+    stopAllEffect();
+    flags_.toolSoundOn = false;
+    flags_.*tool.held = false;
+    if (hand_) hand_->setVisible(false);
+    for (const char* name : tool.stopAtRelease)
+        if (ParticleSystem* p = particle(name)) p->stopSystem();
+
+    Cues sequence;
+    if (tool.restingScale) sequence.push_back(spa::cue::scale(tool.dragged, *tool.restingScale));
+    sequence.push_back(spa::cue::slide(tool.releasePoint));
+    sequence.insert(sequence.end(), tool.release.begin(), tool.release.end());
+    // Without its node the release still ends by opening the gate.
+    runCues(nodes.dragged ? nodes.dragged : static_cast<Node*>(this), sequence);
+}
+
+// ---- Activity finish ---------------------------------------------------------------------------
+
+void GamePlaySceneSpa::finishActivity() {
+    playEffect("sounds/star-particles-2.mp3");
+    if (auto popup = LevelUp::createLevelUp(nullptr, this, kActivity)) {
+        addChild(popup, 20);
+        popup->showLevel();
+    }
+    if (burst_) {
+        burst_->setPosition(480, 320);
+        burst_->resetSystem();
+    }
+    if (nextBtn_) nextBtn_->setScale(0);
+    if (homeBtn_) homeBtn_->setScale(0);
+    hideSoundBtn();
+    if (cameraBtn_) cameraBtn_->setScale(0);
+}
+
+// ---- Side controls -----------------------------------------------------------------------------
+
+void GamePlaySceneSpa::homeAction() {
+    auto& e = Engine::current();
+    disableSceneTouch();
+    stopAllActions();
+    stopAllEffect();
+    playEffect(kSelectionSound);
+    e.store().setInt(keys::HandPointerPosition, 1);
+    e.events().removeAll();
+    runWithInterScene(GamePlayScenceSelection::createScene());
+}
+
+void GamePlaySceneSpa::nextAction() {
+    Engine::current().events().removeAll();
+    stopAllActions();
+    stopAllEffect();
+    playEffect(kSelectionSound);
+    runScene(GamePlaySceneCleaning::createScene());
+}
+
+void GamePlaySceneSpa::cameraAction() {
+    auto& e = Engine::current();
+    disableSceneTouch();
+    playEffect("sounds/camera.mp3");
+    playEffect(kCompletionSound);
+    if (burst_) burst_->stopSystem();
+    if (shineStars_) shineStars_->stopSystem();
+    for (Node* n : {static_cast<Node*>(homeBtn_), static_cast<Node*>(nextBtn_), static_cast<Node*>(cameraBtn_)})
+        if (n) n->setVisible(false);
+    hideSoundBtn();
+    Layer::setScale(1.0f, 1.0f);
+    e.textures().removeAll();
+    auto self = std::static_pointer_cast<GamePlaySceneSpa>(shared_from_this());
+    e.director().captureScreen([self](bool ok, const std::string& path) { self->onScreenShot(ok, path); },
+                               "GalleryImageName.png");
+}
+
+void GamePlaySceneSpa::onScreenShot(bool succeeded, const std::string&) {
+    showSideControls();
+    enableSceneTouch();
+    if (succeeded) Engine::current().bridge().send(NativeBridge::savePhoto);
+}
+
+void GamePlaySceneSpa::saveAction() {
+    showSideControls();
+    playEffect("sounds/save.mp3");
+    play(photoTimeline_, "snapOut", false);
+    Engine::current().bridge().send(NativeBridge::savePhoto);
+}
+
+void GamePlaySceneSpa::crossAction() {
+    if (cross_) {
+        cross_->runAction(act::spawn({
+            act::sequence({act::scaleTo(0.2, 1.0f), act::scaleTo(0.2, 1.2f)}),
+            act::sequence({act::tintTo(0.2, Color3{190, 190, 190}), act::tintTo(0.2, Color3{255, 255, 255})}),
+        }));
+    }
+    showSideControls();
+    play(photoTimeline_, "snapOut", false);
+}
+
+void GamePlaySceneSpa::showSideControls() {
+    for (Node* n : {static_cast<Node*>(homeBtn_), static_cast<Node*>(cameraBtn_), static_cast<Node*>(nextBtn_)})
+        if (n) n->setVisible(true);
+    showSoundBtn();
+}
+
+// ---- Banner waits ------------------------------------------------------------------------------
+
+void GamePlaySceneSpa::loadBigBanner() {
+    flags_.bannerWait = true;
+    if (!Engine::current().store().getBool(keys::BigBannerCross, false)) {
+        runAction(act::sequence({act::delay(2.0), act::call([this] { loadBigBanner(); })}));
+    } else {
+        flags_.bannerWait = false;
+    }
+}
+
+void GamePlaySceneSpa::moreappCheck() {
+    if (!Engine::current().store().getBool(keys::MoreAppClick, false)) {
+        runAction(act::sequence({act::delay(2.0), act::call([this] { moreappCheck(); })}));
+    } else {
+        flags_.bannerWait = false;
+    }
+}
+
+// ---- Cues --------------------------------------------------------------------------------------
+
+void GamePlaySceneSpa::runCues(Node* runner, const Cues& cues) {
+    if (!runner) return;
+    // On the layer itself a slide or fade would move or fade the whole screen: it only waits.
+    const bool onLayer = runner == this;
+    std::vector<FinitePtr> steps;
+    steps.reserve(cues.size());
+    for (const Cue& c : cues) {
+        switch (c.kind) {
+            case Cue::Kind::wait: steps.push_back(act::delay(c.a)); break;
+            case Cue::Kind::slide:
+                steps.push_back(onLayer ? act::delay(0.2) : act::moveTo(0.2, {float(c.a), float(c.b)}));
+                break;
+            case Cue::Kind::fadeOut: steps.push_back(onLayer ? act::delay(c.a) : act::fadeOut(c.a)); break;
+            default: steps.push_back(act::call([this, c, runner] { applyCue(c, runner); })); break;
+        }
+    }
+    runner->runAction(act::sequence(std::move(steps)));
+}
+
+void GamePlaySceneSpa::applyCue(const Cue& c, Node*) {
+    using K = Cue::Kind;
+    switch (c.kind) {
+        case K::wait:
+        case K::slide:
+        case K::fadeOut: break;
+        case K::sound: playEffect(c.name); break;
+        case K::soundLoop: playEffect(c.name, true); break;
+        case K::stopSounds: stopAllEffect(); break;
+        case K::sparkle: stepDoneSparkle(); break;
+        case K::expression: playExpression(); break;
+        case K::scene: play(sceneTimeline_, c.name, false); break;
+        case K::sceneLoop: play(sceneTimeline_, c.name, true); break;
+        case K::kitty: play(kittyAction_, c.name, false); break;
+        case K::kittyLoop: play(kittyAction_, c.name, true); break;
+        case K::kittyPause: pause(kittyAction_, int(c.a)); break;
+        case K::breathLoop: play(kittyBreathing_, c.name, true); break;
+        case K::breathPause: pause(kittyBreathing_, int(c.a)); break;
+        case K::show:
+            if (Node* n = node(c.name)) n->setVisible(true);
+            break;
+        case K::hide:
+            if (Node* n = node(c.name)) n->setVisible(false);
+            break;
+        case K::rotation:
+            if (Node* n = node(c.name)) n->setRotation(float(c.a));
+            break;
+        case K::scale:
+            if (Node* n = node(c.name)) n->setScale(float(c.a));
+            break;
+        case K::pulse: scaleUpDown(node(c.name), 0.3f, 1.1f, 1.0f); break;
+        case K::stopActions:
+            if (Node* n = node(c.name)) n->stopAllActions();
+            break;
+        case K::hand: showHand({float(c.a), float(c.b)}); break;
+        case K::handHide:
+            if (hand_) hand_->setVisible(false);
+            break;
+        case K::setFlag: flags_.*c.flag = true; break;
+        case K::clearFlag: flags_.*c.flag = false; break;
+        case K::setCount: flags_.*c.count = int(c.a); break;
+        case K::openGate: enableSceneTouch(); break;
+        case K::finish: finishActivity(); break;
+    }
+}
+
+void GamePlaySceneSpa::playExpression() {
+    playEffect("sounds/expressions/" + std::to_string(lrand48() % 9) + ".mp3");
+}
+
+void GamePlaySceneSpa::stepDoneSparkle() {
+    if (shineStars_) shineStars_->resetSystem();
+    playEffect(kCompletionSound);
+}
+
+void GamePlaySceneSpa::showHand(Vec2 at) {
+    if (!hand_) return;
+    hand_->setPosition(at);
+    hand_->setVisible(true);
+}
+
+// ---- Lookups -----------------------------------------------------------------------------------
+
+Node* GamePlaySceneSpa::node(const char* name) const {
+    if (!name) return nullptr;
+    auto it = nodes_.find(std::string_view(name));
+    return it == nodes_.end() ? nullptr : it->second;
+}
+
+ParticleSystem* GamePlaySceneSpa::particle(const char* name) const { return dynamic_cast<ParticleSystem*>(node(name)); }
+
+void GamePlaySceneSpa::changeOpacity(spa::Layer l, int delta) {
+    if (Node* n = layer(l)) n->setOpacity(spa::stepOpacity(n->opacity(), delta));
+}
+
+const GamePlaySceneSpa::ToolNodes& GamePlaySceneSpa::nodesOf(const RubTool& tool) const {
+    return tools_[size_t(&tool - spa::rubTools().data())];
+}
+
+float GamePlaySceneSpa::fill() const { return bar1_ ? bar1_->scaleX() : fill_; }
+
+void GamePlaySceneSpa::setFill(float f) {
+    fill_ = f;
+    if (bar1_) bar1_->setScaleX(f);
+}
 
 }  // namespace game

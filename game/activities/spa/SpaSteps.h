@@ -1,0 +1,209 @@
+#pragma once
+// The spa's fifteen steps as data: the state flags, the timed cues that lead from one step to the
+// next, and the values of every rubbing tool. GamePlaySceneSpa runs them.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace game::spa {
+
+/// The step chain's state; everything starts clear.
+struct Flags {
+    int pasteReady = 0;
+    bool brushReady = false, brushHeld = false;
+    bool showerReady = false, showerHeld = false;
+    bool towelReady = false, towelHeld = false;
+    bool shampooReady = false, shampooHeld = false;
+    bool shower2Ready = false, shower2Held = false;
+    bool towel2Ready = false, towel2Held = false;
+    bool steamerReady = false, steamerHeld = false;
+    bool oilReady = false, oilHeld = false;
+    bool handRubReady = false, handRubHeld = false;
+    bool conditionerReady = false, conditionerHeld = false;
+    bool handRub2Ready = false, handRub2Held = false;
+    bool dryerReady = false;
+    bool soapReady = false, soapHeld = false;
+    int tubReady = 0;
+    bool toolSoundOn = false;
+    bool bannerWait = false;
+};
+
+using Flag = bool Flags::*;
+using Count = int Flags::*;
+
+/// Kitty layers and overlays whose opacity the steps change.
+enum class Layer {
+    dustteeth,
+    foamteeth,
+    waterteeth,
+    headFoam,    // "foam" below "foamBone"
+    waterDrops,
+    oil,         // the "oil" layer below "foamBone", not the bottle
+    gel,
+    armFoam,     // "foam" below "leftArmBone2"
+    dummyHead_0,
+    brushPaste,  // "paste" on the brush
+};
+inline constexpr int kLayerCount = 10;
+
+/// One timed action of a step sequence. Sequences run on a node; waits are seconds.
+struct Cue {
+    enum class Kind {
+        wait,         // a
+        sound,        // name once
+        soundLoop,    // name looped
+        stopSounds,
+        sparkle,      // restart "shineStars", "sounds/completion.mp3"
+        expression,   // "sounds/expressions/<lrand48() % 9>.mp3"
+        scene,        // scene timeline: name once
+        sceneLoop,
+        kitty,        // kitty action timeline: name once
+        kittyLoop,
+        kittyPause,   // kitty action timeline held at frame a
+        breathLoop,   // kitty breathing timeline: name looped
+        breathPause,  // kitty breathing timeline held at frame a
+        show,         // node name
+        hide,
+        rotation,     // node name to a degrees
+        scale,        // node name to scale a
+        pulse,        // node name pulses: scaleUpDown(node, 0.3, 1.1, 1.0)
+        stopActions,  // node name
+        hand,         // hand pointer shown at (a, b)
+        handHide,
+        setFlag,      // flag
+        clearFlag,
+        setCount,     // count = a
+        slide,        // the running node to (a, b) over 0.2 s
+        fadeOut,      // the running node over a seconds
+        openGate,     // scene touch gate open
+        finish,       // the activity finish
+    };
+    Kind kind;
+    const char* name = nullptr;
+    double a = 0, b = 0;
+    Flag flag = nullptr;
+    Count count = nullptr;
+};
+
+namespace cue {
+constexpr Cue wait(double s) { return {Cue::Kind::wait, nullptr, s}; }
+constexpr Cue sound(const char* f) { return {Cue::Kind::sound, f}; }
+constexpr Cue soundLoop(const char* f) { return {Cue::Kind::soundLoop, f}; }
+constexpr Cue stopSounds() { return {Cue::Kind::stopSounds}; }
+constexpr Cue sparkle() { return {Cue::Kind::sparkle}; }
+constexpr Cue expression() { return {Cue::Kind::expression}; }
+constexpr Cue scene(const char* anim) { return {Cue::Kind::scene, anim}; }
+constexpr Cue sceneLoop(const char* anim) { return {Cue::Kind::sceneLoop, anim}; }
+constexpr Cue kitty(const char* anim) { return {Cue::Kind::kitty, anim}; }
+constexpr Cue kittyLoop(const char* anim) { return {Cue::Kind::kittyLoop, anim}; }
+constexpr Cue kittyPause(int frame) { return {Cue::Kind::kittyPause, nullptr, float(frame)}; }
+constexpr Cue breathLoop(const char* anim) { return {Cue::Kind::breathLoop, anim}; }
+constexpr Cue breathPause(int frame) { return {Cue::Kind::breathPause, nullptr, float(frame)}; }
+constexpr Cue show(const char* node) { return {Cue::Kind::show, node}; }
+constexpr Cue hide(const char* node) { return {Cue::Kind::hide, node}; }
+constexpr Cue rotation(const char* node, float deg) { return {Cue::Kind::rotation, node, deg}; }
+constexpr Cue scale(const char* node, float s) { return {Cue::Kind::scale, node, s}; }
+constexpr Cue pulse(const char* node) { return {Cue::Kind::pulse, node}; }
+constexpr Cue stopActions(const char* node) { return {Cue::Kind::stopActions, node}; }
+constexpr Cue hand(float x, float y) { return {Cue::Kind::hand, nullptr, x, y}; }
+constexpr Cue handHide() { return {Cue::Kind::handHide}; }
+constexpr Cue set(Flag f) { return {Cue::Kind::setFlag, nullptr, 0, 0, f}; }
+constexpr Cue clear(Flag f) { return {Cue::Kind::clearFlag, nullptr, 0, 0, f}; }
+constexpr Cue setCount(Count c, int v) { return {Cue::Kind::setCount, nullptr, float(v), 0, nullptr, c}; }
+constexpr Cue slide(engine::Vec2 to) { return {Cue::Kind::slide, nullptr, to.x, to.y}; }
+constexpr Cue fadeOut(double s) { return {Cue::Kind::fadeOut, nullptr, s}; }
+constexpr Cue openGate() { return {Cue::Kind::openGate}; }
+constexpr Cue finish() { return {Cue::Kind::finish}; }
+}  // namespace cue
+
+using Cues = std::vector<Cue>;
+
+/// A layer's opacity stepped by delta, modulo 256.
+struct LayerStep {
+    Layer layer;
+    int delta;
+};
+
+struct LayerValue {
+    Layer layer;
+    uint8_t opacity;
+};
+
+/// What a rubbing step does once the new fill passes `above`.
+struct Threshold {
+    enum class Kind { none, transparent, step } kind = Kind::none;
+    double above = 0;
+    LayerStep change{};  // transparent: the layer's opacity becomes 0; step: delta applied
+};
+
+/// Everything that tells one rubbing step from another.
+struct RubTool {
+    const char* title;
+    // Pick-up
+    const char* testNode;
+    Flag ready;
+    Flag held;
+    std::optional<int> restFrame;  // scene timeline paused there
+    Cues pickUp;                   // changes at pick-up
+    std::optional<engine::Vec2> hint;
+    // Rubbing
+    const char* dragged;
+    const char* target;
+    const char* workSound;
+    const char* kittyAction;       // looped on the kitty action timeline, or nullptr
+    const char* emitter;
+    const char* emitterPartner;    // restarted together with the emitter, or nullptr
+    std::vector<LayerStep> perMove;
+    Threshold threshold;
+    bool trailFollows;             // the trail particle keeps following the finger (towels)
+    bool rub;                      // the rubbing hand: no hand pointer, hidden when done
+    // Completion
+    std::vector<LayerValue> finals;
+    bool makeup;
+    std::vector<const char*> stopAtCompletion;
+    engine::Vec2 returnPoint;
+    Cues completion;               // after the slide back
+    // Release
+    std::vector<const char*> stopAtRelease;
+    bool pausesKitty;              // the kitty action timeline goes back to frame 0
+    engine::Vec2 releasePoint;
+    Cues release;                  // after the slide back
+    std::optional<float> restingScale;  // before either slide
+};
+
+/// A step finished by one tap.
+struct TapStep {
+    const char* title;
+    const char* node;
+    bool inParentSpace;  // the world point converted into the space of the node's parent
+    Flag ready;          // or
+    Count readyCount;
+    Cues atOnce;
+    const char* runOn;   // node path the sequence runs on, nullptr: the layer
+    Cues sequence;
+};
+
+/// One of the fifteen steps, in order: a tap or a rubbing step.
+struct Step {
+    const TapStep* tap;
+    const RubTool* rub;
+};
+
+/// Run on the layer once the entry transition has finished.
+const Cues& openingSequence();
+/// The fifteen steps in chain order (the order touch began examines them).
+const std::vector<Step>& steps();
+/// The rubbing tools in chain order (the order a release examines them).
+const std::vector<RubTool>& rubTools();
+/// Indices into rubTools() in the order a move examines them.
+const std::vector<int>& moveOrder();
+
+/// The rubbing progress after one more contact move: summed in double, stored as float.
+inline float advanceFill(float fill) { return float(double(fill) + 0.004); }
+/// An 8-bit opacity stepped by delta, wrapping modulo 256.
+inline uint8_t stepOpacity(uint8_t opacity, int delta) { return uint8_t((int(opacity) + delta) & 0xFF); }
+
+}  // namespace game::spa
