@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/core/layout.h"
 #include "engine/core/menu.h"
+#include "engine/core/particle.h"
 #include "engine/core/shader.h"
 #include "engine/core/sprite.h"
 #include "engine/headless/services.h"
@@ -320,9 +322,9 @@ TEST_F(HelperPictures, PlayAnimationFrameOrder) {
         SCOPED_TRACE(testing::Message() << c.count << (c.reverse ? " reverse" : ""));
         auto sprite = engine::Sprite::create("solid.png");
         layer->addChild(sprite);
-        layer->playAnimation(sprite.get(), c.count, "p", 1.0f / 30, 1, c.reverse);
+        layer->playAnimation(sprite.get(), c.count, "p", 0.1f, 1, c.reverse);
         std::vector<std::string> shown;
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < 12; ++i) {
             frames(1);
             if (sprite->picture() != "solid.png" && (shown.empty() || shown.back() != sprite->picture()))
                 shown.push_back(sprite->picture());
@@ -343,6 +345,35 @@ TEST_F(BaseChain, BlurInstallsTheShaderWithItsUniforms) {
     EXPECT_EQ(program->uniformVec2("resolution"), engine::Vec2(200, 100));
     EXPECT_EQ(program->uniformFloat("blurRadius"), 10.0f);
     EXPECT_EQ(program->uniformFloat("sampleNum"), 7.0f);
+}
+
+// ---- Shared assets the scenes look up by name ---------------------------------------------------
+
+TEST_F(BaseChain, SharedLayoutsAndParticlesHoldWhatTheScenesAskFor) {
+    for (const char* path : {"Armatures", "scenes", "sounds", "promotion"}) e().files().addSearchPath(path);
+    const struct {
+        const char* file;
+        std::vector<std::string> nodes;
+        std::vector<std::string> animations;
+    } layouts[] = {
+        {"snapShot.csb", {"frame", "frame/pic", "frame/save", "frame/cross"}, {"snapOut"}},
+        {"promotion/loadingSc.csb", {}, {"loadingAni", "Empty"}},
+    };
+    for (const auto& l : layouts) {
+        SCOPED_TRACE(l.file);
+        auto root = engine::layout::load(l.file);
+        ASSERT_NE(root, nullptr);
+        for (const auto& n : l.nodes) EXPECT_NE(root->findPath(n), nullptr) << n;
+        auto timeline = engine::layout::timeline(l.file);
+        ASSERT_NE(timeline, nullptr);
+        for (const auto& a : l.animations) EXPECT_TRUE(timeline->hasAnimation(a)) << a;
+    }
+    for (const char* file : {"particles/explosion.plist", "particles/moveParticle.plist"})
+        EXPECT_NE(engine::ParticleSystem::create(file), nullptr) << file;
+    for (const char* picture : {"home.png", "next.png", "camera.png", "hand-XS.png", "black.png", "soundOn.png",
+                                "soundOff.png", "promotion/Adloading/bg.png", "promotion/Adloading/strip.png",
+                                "promotion/Adloading/bar.png"})
+        EXPECT_NE(engine::Sprite::create(picture), nullptr) << picture;
 }
 
 }  // namespace
