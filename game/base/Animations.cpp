@@ -155,15 +155,20 @@ void Animations::randomSparkle(Node* sprite) {
     const float x = 50 + float(lrand48() % long(win.width - 100));
     const float y = 75 + float(lrand48() % long(win.height - 100));
     sprite->setPosition(x, y);
-    sprite->runAction(sparklePop([this, sprite] { randomSparkle(sprite); }));
+    std::weak_ptr<Node> self = weak_from_this();
+    sprite->runAction(sparklePop([self, sprite] {
+        if (auto me = self.lock()) static_cast<Animations*>(me.get())->randomSparkle(sprite);
+    }));
 }
 
 void Animations::randomSparkleOnSprite(Node* sparkle, Sprite* area) {
     if (!sparkle || !area) return;
     sparkle->setPosition(randomPoint(area));
-    std::weak_ptr<Node> areaRef = area->weak_from_this();
-    sparkle->runAction(sparklePop([this, sparkle, areaRef] {
-        if (auto a = areaRef.lock()) randomSparkleOnSprite(sparkle, static_cast<Sprite*>(a.get()));
+    std::weak_ptr<Node> self = weak_from_this(), areaRef = area->weak_from_this();
+    sparkle->runAction(sparklePop([self, sparkle, areaRef] {
+        auto me = self.lock();
+        auto a = areaRef.lock();
+        if (me && a) static_cast<Animations*>(me.get())->randomSparkleOnSprite(sparkle, static_cast<Sprite*>(a.get()));
     }));
 }
 
