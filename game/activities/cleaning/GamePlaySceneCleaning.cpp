@@ -285,9 +285,14 @@ void GamePlaySceneCleaning::setPhyWorld(PhysicsWorld* world) {
 
 void GamePlaySceneCleaning::onEnter() {
     loadInterAd(this, nullptr);
-    if (auto hand = Sprite::create("hand-XS.png")) {
+    if (auto picture = Sprite::create("hand-XS.png")) {
+        // The bob runs on the picture inside a holder: the engine's move-by keeps no offset made
+        // meanwhile, so the holder is what the stages place.
+        auto hand = Node::create();
         handPointer_ = hand.get();
-        shakeNodeEase(handPointer_, 0, -5, 0.5f);
+        hand->setName("handPointer");
+        hand->addChild(picture);
+        shakeNodeEase(picture.get(), 0, -5, 0.5f);
         hand->setVisible(false);
         addChild(hand, 7);
     }
