@@ -6,6 +6,11 @@
 #include "engine/core/scene.h"
 #include "game/base/loadAd.h"
 
+namespace engine {
+class Menu;
+class Timeline;
+}  // namespace engine
+
 namespace game {
 
 class exitMenu : public loadAd {
@@ -26,10 +31,20 @@ public:
 
     /// Whether the dialog is open.
     bool shown() const { return shown_; }
+    /// The dialog's panel, or null when its layout is missing.
+    engine::Node* panel() const { return text_; }
 
 private:
+    void open();
+    void close(bool fromKey);
+
     engine::Menu* menu_ = nullptr;
     engine::Layer* coveredLayer_ = nullptr;
+    engine::Node* root_ = nullptr;
+    std::shared_ptr<engine::Timeline> timeline_;
+    engine::Node* text_ = nullptr;
+    engine::Node* yes_ = nullptr;
+    engine::Node* no_ = nullptr;
     bool shown_ = false;
     bool busy_ = false;
 };

@@ -2,9 +2,15 @@
 // The main menu's cross-promotion popup with its default content; it owns the exit dialog and the back key there.
 
 #include <memory>
+#include <string>
 
 #include "engine/core/scene.h"
 #include "game/base/loadAd.h"
+
+namespace engine {
+class Menu;
+class Timeline;
+}  // namespace engine
 
 namespace game {
 
@@ -28,12 +34,44 @@ public:
 
     /// Whether the exit dialog is open.
     bool exitShown() const { return exitShown_; }
+    bool busy() const { return busy_; }
+    /// The exit dialog's panel, or null when its layout is missing.
+    engine::Node* exitPanel() const { return text_; }
 
 private:
+    void closeExit();
+
     engine::Menu* menu_ = nullptr;
     engine::Layer* coveredLayer_ = nullptr;
+
+    // The popup.
+    engine::Node* root_ = nullptr;
+    std::shared_ptr<engine::Timeline> timeline_;
+    engine::Node* ad_ = nullptr;
+    engine::Node* adCross_ = nullptr;
+    engine::Node* newImg_ = nullptr;
+    engine::Node* newAppImages_ = nullptr;
+    engine::Node* privacyBtn_ = nullptr;
+    engine::Node* modal_ = nullptr;
+    engine::Node* modalCross_ = nullptr;
+    engine::Node* link_ = nullptr;
+    engine::Node* btnOk_ = nullptr;
+
+    // The exit dialog.
+    engine::Node* exitRoot_ = nullptr;
+    std::shared_ptr<engine::Timeline> exitTimeline_;
+    engine::Node* text_ = nullptr;
+    engine::Node* yes_ = nullptr;
+    engine::Node* no_ = nullptr;
+
     bool exitShown_ = false;
     bool busy_ = false;
+    bool isOnMain_ = false;
+    bool downloadExitImageComplete_ = false;
+    bool downloadAdImageComplete_ = false;
+    bool downloadThumbImageComplete_ = false;
+    std::string rulesMetaResponce_;
+    std::string rulesExitMetaResponce_;
 };
 
 }  // namespace game
