@@ -1,22 +1,482 @@
 #include "game/activities/dressup/GamePlaySceneDressUp.h"
 
+#include <cstdlib>
+#include <string>
+
+#include "engine/core/action.h"
+#include "engine/core/engine.h"
+#include "engine/core/layout.h"
+#include "engine/core/menu.h"
+#include "engine/core/particle.h"
+#include "engine/core/sprite.h"
+#include "engine/core/timeline.h"
+#include "game/ads/NativeBridge.h"
+#include "game/ads/exitMenu.h"
+#include "game/app/keys.h"
 #include "game/base/create.h"
+#include "game/scenes/GamePlayScenceSelection.h"
+#include "game/scenes/LevelUp.h"
 
 namespace game {
 
-engine::Scene::Ptr GamePlaySceneDressUp::createScene() {
-    auto scene = engine::Scene::create();
+using namespace engine;
+using namespace dressup;
+
+namespace {
+
+constexpr const char* kLayout = "dressUp.csb";
+constexpr const char* kKitty1Layout = "dressUp_kitty1.csb";
+constexpr const char* kKitty2Layout = "dressUp_kitty2.csb";
+constexpr const char* kCurtainsLayout = "dressUp_curtains.csb";
+constexpr const char* kSelectionSound = "sounds/selection.mp3";
+constexpr const char* kCompletionSound = "sounds/completion.mp3";
+constexpr unsigned kActivity = 4;
+
+bool hit(const Node* n, Vec2 p) { return n && n->boundingBox().contains(p); }
+bool isShown(const Node* n) { return n && n->visible(); }
+void showNode(Node* n, bool on) {
+    if (n) n->setVisible(on);
+}
+void restart(ParticleSystem* p) {
+    if (p) p->resetSystem();
+}
+
+/// Runs a timeline of the file on the node; nullptr when either is missing.
+std::shared_ptr<Timeline> runTimeline(Node* node, const char* file) {
+    if (!node) return nullptr;
+    auto timeline = layout::timeline(file);
+    if (timeline) node->runAction(timeline);
+    return timeline;
+}
+
+void play(const std::shared_ptr<Timeline>& t, const std::string& name, bool loop) {
+    if (t) t->play(name, loop);
+}
+
+void pause(const std::shared_ptr<Timeline>& t, int frame) {
+    if (t) t->gotoFrameAndPause(frame);
+}
+
+}  // namespace
+
+// ---- Creation ----------------------------------------------------------------------------------
+
+Scene::Ptr GamePlaySceneDressUp::createScene() {
+    auto scene = Scene::create();
     auto layer = game::create<GamePlaySceneDressUp>();
     if (layer) scene->addChild(layer);
     return scene;
 }
 
-bool GamePlaySceneDressUp::init() { return loadAd::init(); }
-void GamePlaySceneDressUp::onEnter() { loadAd::onEnter(); }
-void GamePlaySceneDressUp::onEnterTransitionDidFinish() { loadAd::onEnterTransitionDidFinish(); }
-bool GamePlaySceneDressUp::onTouchBegan(engine::Touch&) { return false; }
-void GamePlaySceneDressUp::onTouchMoved(engine::Touch&) {}
-void GamePlaySceneDressUp::onTouchEnded(engine::Touch&) {}
-void GamePlaySceneDressUp::onTouchCancelled(engine::Touch&) {}
+bool GamePlaySceneDressUp::init() {
+    if (!loadAd::init()) return false;
+    auto& e = Engine::current();
+
+    e.textures().removeAll();
+    e.events().setAccelerometerEnabled(true);
+    listenForAcceleration();
+    listenForTouches(true);
+
+    e.store().setInt(keys::handOnScene, 2);
+
+    if (auto black = Sprite::create("black.png")) {
+        black->setAnchor({0, 0});
+        black->setScale(9.8f, 10.0f);
+        black->setPosition(0, 640);
+        addChild(black, 20);
+    }
+
+    pending_.fill(true);
+    doneEnabled_ = false;
+    currentCategory_ = 0;
+    currentPage_ = 0;
+    heldItem_ = 0;
+    heldCategory_ = 0;
+
+    trail_ = ParticleSystem::create("particles/moveParticle.plist");
+
+    auto root = layout::load(kLayout);
+    root_ = root.get();
+    sceneTimeline_ = runTimeline(root_, kLayout);
+    if (root) {
+        root->setPosition(0, 0);
+        addChild(root, 0);
+    }
+
+    homeBtn_ = Sprite::create("home.png");
+    nextBtn_ = Sprite::create("next.png");
+    cameraBtn_ = Sprite::create("camera.png");
+    if (homeBtn_) homeBtn_->setName("home");
+    if (nextBtn_) nextBtn_->setName("next");
+    if (cameraBtn_) cameraBtn_->setName("camera");
+
+    auto find = [this](const std::string& name) { return root_ ? root_->child(name) : nullptr; };
+
+    for (int c = 0; c < kCategories; ++c) {
+        handP_[c] = find("handP" + std::to_string(c));
+        showNode(handP_[c], false);
+    }
+
+    buttonsgrid_ = find("buttonsgrid");
+    grid_ = find("grid");
+    shineStars_ = dynamic_cast<ParticleSystem*>(find("shineStars"));
+    if (shineStars_) shineStars_->stopSystem();
+    selecItem_ = dynamic_cast<Sprite*>(find("selecItem"));
+    showNode(selecItem_, false);
+    rect_ = find("rect");
+    curtains_ = find("curtains");
+    curtainsTimeline_ = runTimeline(curtains_, kCurtainsLayout);
+    for (int b = kFirstCategoryButton; b < kCategoryButtons; ++b) btn_[b] = find("btn" + std::to_string(b));
+
+    kitty1_ = find("kitty1");
+    kitty1Action_ = runTimeline(kitty1_, kKitty1Layout);
+    kitty1Breathing_ = runTimeline(kitty1_, kKitty1Layout);
+    pause(kitty1Action_, 0);
+    pause(kitty1Breathing_, 0);
+    play(kitty1Breathing_, "breathing", true);
+    kitty2_ = find("kitty2");
+    kitty2Action_ = runTimeline(kitty2_, kKitty2Layout);
+    kitty2Breathing_ = runTimeline(kitty2_, kKitty2Layout);
+    pause(kitty2Action_, 0);
+    pause(kitty2Breathing_, 0);
+    play(kitty2Breathing_, "breathing", true);
+
+    doneBtn_ = find("doneBtn");
+    if (doneBtn_) doneBtn_->setScale(0);
+    if (grid_) {
+        up_ = grid_->child("up");
+        down_ = grid_->child("down");
+    }
+
+    for (int c = 0; c < kCategories; ++c)
+        for (int p = 0; p < kPages; ++p)
+            for (int s = 0; s < kSlots; ++s) {
+                const int n = itemNumber(p, s);
+                auto thumb = Sprite::create(thumbnailPicture(c, n));
+                if (!thumb || !grid_) continue;
+                thumb->setPosition(kSlotPositions[s]);
+                thumb->setTag(n - 1);
+                grid_->addChild(thumb, 3);
+                thumbnails_[c][p][s] = thumb.get();
+            }
+
+    for (int c = 0; c < kCategories; ++c) {
+        parts_[c] = kitty1_ ? dynamic_cast<Sprite*>(kitty1_->findPath(kCategoryTable[c].part)) : nullptr;
+        showNode(parts_[c], false);
+    }
+    for (int c = 0; c < kCategories; ++c)
+        if (kCategoryTable[c].shownAtStart) showNode(parts_[c], true);
+
+    moreGames_ = find("moreGames");
+    if (moreGames_) {
+        moreGames_->setVisible(false);
+        moreGames_->setLocalZOrder(5);
+        moreGames_->setScale(0);
+    }
+    return true;
+}
+
+// ---- Entry -------------------------------------------------------------------------------------
+
+void GamePlaySceneDressUp::onEnter() {
+    if (homeBtn_ && !homeBtn_->parent()) {
+        homeBtn_->setPosition(50, 50);
+        addChild(homeBtn_, 1);
+    }
+    if (cameraBtn_ && !cameraBtn_->parent()) {
+        cameraBtn_->setPosition(50, 120);
+        cameraBtn_->setScale(0);
+        addChild(cameraBtn_, 1);
+    }
+    if (!soundMenu()) addSoundButton(50, 120, this);
+    if (nextBtn_ && !nextBtn_->parent()) {
+        nextBtn_->setPosition(50, 190);
+        nextBtn_->setScale(1);
+        addChild(nextBtn_, 1);
+    }
+    if (trail_ && !trail_->parent()) {
+        trail_->setPosition(480, 320);
+        addChild(trail_, 6);
+        trail_->stopSystem();
+    }
+    loadInterAd(this, nullptr);
+    loadAd::onEnter();
+    if (auto dialog = exitMenu::createExitMenu(nullptr, this)) {
+        dialog->setGlobalZOrder(10);
+        addChild(dialog, 30);
+    }
+}
+
+void GamePlaySceneDressUp::onEnterTransitionDidFinish() {
+    loadAd::onEnterTransitionDidFinish();
+    runAction(act::forever(act::sequence({
+        act::delay(2.0),
+        act::call([this] { play(kitty2Action_, "ani1", false); }),
+        act::delay(3.333),
+    })));
+    runAction(act::sequence({
+        act::call([this] {
+            playEffect("sounds/level3/speaking/start.mp3");
+            play(sceneTimeline_, "btnsCome", false);
+        }),
+        act::delay(1.3),
+    }));
+    for (Node* hand : handP_)
+        if (hand) shakeNode(hand, 7, 0, 0.25f);
+    play(curtainsTimeline_, "curtainsAni", true);
+}
+
+// ---- Panel -------------------------------------------------------------------------------------
+
+void GamePlaySceneDressUp::gridFun() {
+    for (auto& category : thumbnails_)
+        for (auto& page : category)
+            for (Sprite* thumb : page) showNode(thumb, false);
+    for (Sprite* thumb : thumbnails_[currentCategory_][currentPage_]) showNode(thumb, true);
+}
+
+void GamePlaySceneDressUp::gridFunOut() {
+    for (auto& category : thumbnails_)
+        for (auto& page : category)
+            for (Sprite* thumb : page) showNode(thumb, false);
+    showNode(grid_, false);
+}
+
+// ---- Touch began -------------------------------------------------------------------------------
+
+bool GamePlaySceneDressUp::onTouchBegan(Touch& touch) {
+    if (!isSceneTouchEnable()) return false;
+    const Vec2 w = touch.location;
+    const Vec2 p = toNode(w);
+
+    if (trail_) {
+        trail_->setPosition(p);
+        trail_->resetSystem();
+    }
+    if (hit(homeBtn_.get(), p)) {
+        stopForLeaving();
+        Engine::current().store().setInt(keys::HandPointerPosition, 2);
+        runScene(GamePlayScenceSelection::createScene());
+        return false;
+    }
+    if (hit(nextBtn_.get(), p)) {
+        stopForLeaving();
+        runScene(GamePlaySceneDressUp::createScene());
+        return false;
+    }
+
+    if (doneEnabled_ && hit(doneBtn_, p)) doneTapped();
+    if (isShown(cameraBtn_.get()) && hit(cameraBtn_.get(), p)) cameraTapped();
+
+    for (int c = kFirstCategoryButton; c < kCategoryButtons; ++c) {
+        if (!hit(btn_[c], p)) continue;
+        playEffect(kSelectionSound);
+        currentCategory_ = c;
+        showNode(grid_, true);
+        gridFun();
+        return false;
+    }
+
+    if (grid_) {
+        const Vec2 g = grid_->toNode(w);
+        if (isShown(up_) && hit(up_, g)) {
+            playEffect(kSelectionSound);
+            currentPage_ = pageUp(currentPage_);
+            gridFun();
+            return false;
+        }
+        if (isShown(down_) && hit(down_, g)) {
+            playEffect(kSelectionSound);
+            currentPage_ = pageDown(currentPage_);
+            gridFun();
+            return false;
+        }
+        if (grid_->visible()) {
+            const auto& pages = thumbnails_[currentCategory_];
+            for (int pg = 0; pg < kPages; ++pg)
+                for (int s = 0; s < kSlots; ++s)
+                    if (isShown(pages[pg][s]) && hit(pages[pg][s], g)) {
+                        pick(itemNumber(pg, s), p);
+                        return true;
+                    }
+        }
+    }
+    return true;
+}
+
+void GamePlaySceneDressUp::stopForLeaving() {
+    Engine::current().events().removeAll();
+    stopAllActions();
+    stopAllEffect();
+    playEffect(kSelectionSound);
+}
+
+void GamePlaySceneDressUp::doneTapped() {
+    playEffect(kSelectionSound);
+    doneEnabled_ = false;
+    gridFunOut();
+    doneBtn_->stopAllActions();
+    doneBtn_->setVisible(false);
+    doneBtn_->setScale(0);
+    pause(sceneTimeline_, 0);
+    runAction(act::sequence({
+        act::delay(1.0),
+        act::call([this] {
+            playEffect(kCompletionSound);
+            restart(shineStars_);
+        }),
+        act::delay(0.5),
+        act::call([this] { finish(); }),
+    }));
+}
+
+void GamePlaySceneDressUp::cameraTapped() {
+    disableSceneTouch();
+    playEffect("sounds/camera.mp3");
+    setControlsVisible(false);
+    showNode(grid_, false);
+    Node::setScale(1.0f, 1.0f);
+    Engine::current().textures().removeAll();
+    std::weak_ptr<Node> self = weak_from_this();
+    Engine::current().director().captureScreen(
+        [self](bool ok, const std::string& path) {
+            if (auto me = self.lock()) static_cast<GamePlaySceneDressUp*>(me.get())->onScreenShot(ok, path);
+        },
+        "GalleryImageName.png");
+}
+
+void GamePlaySceneDressUp::pick(int n, Vec2 p) {
+    const int c = currentCategory_;
+    held_ = true;
+    heldItem_ = n - 1;
+    heldCategory_ = c;
+    if (selecItem_) {
+        selecItem_->setTexture(thumbnailPicture(c, n));
+        selecItem_->setPosition(p);
+        selecItem_->setVisible(true);
+    }
+    showNode(handP_[c], true);
+    if (hit(selecItem_, p)) {
+        playEffect(kSelectionSound);
+        selecItem_->setVisible(true);
+        dragging_ = true;
+    }
+    playEffect("sounds/DressUp/speaking/" + std::to_string(lrand48() % 5 + 1) + ".mp3");
+    gridFunOut();
+}
+
+// ---- Touch moved -------------------------------------------------------------------------------
+
+void GamePlaySceneDressUp::onTouchMoved(Touch& touch) {
+    const Vec2 p = toNode(touch.location);
+    if (trail_) trail_->setPosition(p);
+    if (!held_ || !dragging_) return;
+    selecItem_->setPosition(p);
+    if (trail_) trail_->stopSystem();
+    if (hit(rect_, p)) drop();
+}
+
+void GamePlaySceneDressUp::drop() {
+    const int c = heldCategory_;
+    const int n = heldItem_ + 1;
+    pending_[c] = false;
+    bool allDressed = true;
+    for (bool p : pending_) allDressed = allDressed && !p;
+    if (allDressed && doneBtn_) {
+        doneEnabled_ = true;
+        doneBtn_->setVisible(true);
+        doneBtn_->setScale(1);
+    }
+    held_ = false;
+    dragging_ = false;
+    showNode(handP_[c], false);
+
+    // The item is the one dropped now, even if another is picked while it flies.
+    selecItem_->runAction(act::sequence({
+        act::moveTo(0.4, kCategoryTable[c].flyTo),
+        act::call([this, c, n] {
+            play(kitty1Action_, "ani" + std::to_string(c + 1), false);
+            if (Sprite* part = parts_[c]) {
+                part->setTexture(itemPicture(c, n));
+                part->setVisible(true);
+            }
+            selecItem_->setVisible(false);
+            selecItem_->setPosition(kItemRest);
+        }),
+        act::delay(0.5),
+        act::call([this] {
+            playEffect(kCompletionSound);
+            restart(shineStars_);
+            playExpression();
+        }),
+    }));
+}
+
+// ---- Touch ended -------------------------------------------------------------------------------
+
+void GamePlaySceneDressUp::onTouchEnded(Touch&) {
+    if (trail_) trail_->stopSystem();
+    if (dragging_) release();
+}
+
+void GamePlaySceneDressUp::onTouchCancelled(Touch& touch) {
+    onTouchEnded(touch);
+    if (trail_) trail_->stopSystem();
+}
+
+void GamePlaySceneDressUp::release() {
+    disableSceneTouch();
+    stopAllEffect();
+    dragging_ = false;
+    held_ = false;
+    for (Node* hand : handP_) showNode(hand, false);
+    selecItem_->runAction(act::moveTo(0.25, kItemRest));
+    runAction(act::sequence({
+        act::delay(0.25),
+        act::call([this] {
+            showNode(selecItem_, false);
+            enableSceneTouch();
+        }),
+    }));
+}
+
+// ---- Finish and photo --------------------------------------------------------------------------
+
+void GamePlaySceneDressUp::finish() {
+    playEffect("sounds/star-particles-2.mp3");
+    if (auto popup = LevelUp::createLevelUp(nullptr, this, kActivity)) {
+        addChild(popup, 20);
+        popup->showLevel();
+        popup->returncapture();
+    }
+    restart(shineStars_);
+    if (nextBtn_) nextBtn_->setScale(0);
+    if (homeBtn_) homeBtn_->setScale(0);
+    hideSoundBtn();
+    if (cameraBtn_) cameraBtn_->setScale(0);
+}
+
+void GamePlaySceneDressUp::onScreenShot(bool succeeded, const std::string&) {
+    enableSceneTouch();
+    setControlsVisible(true);
+    showNode(grid_, false);
+    if (succeeded) Engine::current().bridge().send(NativeBridge::savePhoto);
+}
+
+void GamePlaySceneDressUp::setControlsVisible(bool on) {
+    for (Node* b : btn_) showNode(b, on);
+    showNode(buttonsgrid_, on);
+    showNode(homeBtn_.get(), on);
+    showNode(cameraBtn_.get(), on);
+    showNode(nextBtn_.get(), on);
+    if (on)
+        showSoundBtn();
+    else
+        hideSoundBtn();
+}
+
+void GamePlaySceneDressUp::playExpression() {
+    playEffect("sounds/expressions/" + std::to_string(lrand48() % 9) + ".mp3");
+}
 
 }  // namespace game
