@@ -9,6 +9,7 @@
 #include "engine/core/sprite.h"
 #include "engine/headless/script.h"
 #include "engine/headless/services.h"
+#include "engine/render/frame_renderer.h"
 
 namespace engine::headless {
 
@@ -172,6 +173,7 @@ public:
         case Op::CaptureOk: capture_.setFailing(false); break;
         case Op::DumpTree: dumpTree(); break;
         case Op::DumpStore: dumpStore(); break;
+        case Op::Snapshot: snapshot(c.text); break;
         }
         return true;
     }
@@ -230,6 +232,17 @@ private:
         json_object_set_new(o, "scene", jsonString(s ? s->className() : ""));
         json_object_set_new(o, "root", s ? dumpNode(*s) : json_null());
         e_.trace().emit("tree", o);
+    }
+
+    void snapshot(const std::string& file) {
+        FrameRenderer renderer(int(e_.director().visibleSize().width), int(e_.director().visibleSize().height));
+        renderer.render(e_.director());
+        const bool ok = writePng(file, renderer.pixels().data(), renderer.width(), renderer.height());
+        if (!e_.trace().enabled()) return;
+        json_t* o = json_object();
+        json_object_set_new(o, "file", jsonString(file));
+        json_object_set_new(o, "ok", json_boolean(ok));
+        e_.trace().emit("snapshot", o);
     }
 
     void dumpStore() {

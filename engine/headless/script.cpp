@@ -255,6 +255,14 @@ Command parseWords(std::string_view name, std::vector<std::string_view> tokens) 
         Args a = args("");
         return choice(a, name, {{"tree", Op::DumpTree}, {"store", Op::DumpStore}});
     }
+    if (name == "snapshot") {
+        Args a = args("FILE");
+        if (!a.more()) fail("snapshot needs a file name");
+        Command c = make(Op::Snapshot);
+        c.text = std::string(a.take());
+        a.end();
+        return c;
+    }
     fail("unknown command " + quoted(name));
 }
 

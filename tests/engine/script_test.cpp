@@ -73,6 +73,7 @@ TEST(ScriptParse, GoodLines) {
         {"capture ok", C(Op::CaptureOk)},
         {"dump tree", C(Op::DumpTree)},
         {"dump store", C(Op::DumpStore)},
+        {"snapshot out/menu.png", C(Op::Snapshot).text("out/menu.png")},
         {"bridge {\"a\":1}", C(Op::Bridge).text("{\"a\":1}")},
         {"  \ttap\t1 \t 2  ", C(Op::Tap).at(xy(1, 2))},
         {"tap 1 2 # a comment", C(Op::Tap).at(xy(1, 2))},
@@ -146,6 +147,8 @@ TEST(ScriptParse, BadLines) {
         {"capture maybe", "capture: expected 'fail' or 'ok', got 'maybe'"},
         {"dump", "dump: expected 'tree' or 'store'"},
         {"dump tree store", "unexpected extra argument 'store'"},
+        {"snapshot", "snapshot needs a file name"},
+        {"snapshot a.png b.png", "unexpected extra argument 'b.png'"},
         {"bridge", "bridge needs a JSON string"},
         {"bridge  \t \r", "bridge needs a JSON string"},
     };
