@@ -732,13 +732,13 @@ void Self::release(const Tool& tool) {
 }
 
 void Self::startScissorEffect() {
-    if (!hairCut_) return;
-    hairCut_->runAction(act::sequence({
+    Node* host = hairCut_ ? hairCut_ : this;
+    host->runAction(act::sequence({
         act::call([this] {
             playEffect("sounds/spa/scissor.mp3", true);
             playScene("scissorMove", false);
         }),
-        act::fadeOut(2.5),
+        hairCut_ ? act::fadeOut(2.5) : act::delay(2.5),
         act::delay(0.5),
         act::call([this] {
             stopAllEffect();
@@ -847,15 +847,16 @@ void Self::chooseHair(int i, Vec2 p) {
     selectedIndex = i;
     selectedHair = i;
     hairPage1 = hairPage2 = false;
-    if (!selecItem_) return;
-    selecItem_->setPosition(p);
-    selecItem_->setVisible(true);
+    if (selecItem_) {
+        selecItem_->setPosition(p);
+        selecItem_->setVisible(true);
+    }
     const Vec2 anchor = styleAnchors[size_t(i)];
     if (hairColor_) hairColor_->setPosition(anchor);
     if (hairColor_0_) hairColor_0_->setPosition(anchor);
 
     const std::string picture = numbered("hairSelect/", i);
-    selecItem_->runAction(act::sequence({
+    flightHost()->runAction(act::sequence({
         act::call([this, picture] {
             setPicture(selecItem_, picture);
             setPicture(hairColor_, picture);
@@ -894,14 +895,15 @@ void Self::chooseColor(int i, Vec2 p) {
     }
     colorPickOpen = colorPage1 = colorPage2 = false;
     selectedIndex = i;
-    if (!selecItem_) return;
-    selecItem_->setPosition(p);
-    selecItem_->setVisible(true);
+    if (selecItem_) {
+        selecItem_->setPosition(p);
+        selecItem_->setVisible(true);
+    }
 
     const std::string brush = numbered("brush/", i);
     const std::string bowl = numbered("bowl/", i);
     const std::string coloured = "hairs/" + std::to_string(selectedHair + 1) + "/" + std::to_string(i + 1) + ".png";
-    selecItem_->runAction(act::sequence({
+    flightHost()->runAction(act::sequence({
         act::call([this, brush, bowl, coloured] {
             setPicture(paintBrush_, brush);
             setPicture(bowl_, bowl);
@@ -934,12 +936,13 @@ void Self::chooseStone(int i, Vec2 p) {
     disableSceneTouch();
     selectedIndex = i;
     tickReady = false;
-    if (!selecItem_) return;
-    selecItem_->setPosition(p);
-    selecItem_->setVisible(true);
+    if (selecItem_) {
+        selecItem_->setPosition(p);
+        selecItem_->setVisible(true);
+    }
 
     const std::string picture = numbered("stone/", i);
-    selecItem_->runAction(act::sequence({
+    flightHost()->runAction(act::sequence({
         act::call([this, picture] {
             setPicture(selecItem_, picture);
             setPicture(stone_, picture);
@@ -994,6 +997,8 @@ void Self::playScene(const char* animation, bool loop) { play(sceneTimeline_, an
 void Self::pauseScene(int frame) { pauseAt(sceneTimeline_, frame); }
 
 void Self::playKitty(const char* animation, bool loop) { play(kittyAction_, animation, loop); }
+
+Node* Self::flightHost() { return selecItem_ ? selecItem_ : static_cast<Node*>(this); }
 
 void Self::restart(ParticleSystem* p) {
     if (p) p->resetSystem();
