@@ -91,25 +91,22 @@ bool MainMenu::init() {
     auto& engine = Engine::current();
     auto& store = engine.store();
 
-    // 1. Textures of the scene before go; the accelerometer is on but nothing listens to it.
+    // The scene before leaves its textures; the accelerometer is on but nothing acts on it.
     engine.textures().removeAll();
     engine.events().setAccelerometerEnabled(true);
     listenForAcceleration();
 
-    // 2.
     listenForTouches(true);
 
-    // 3.
     titleTapEnabled_ = false;
     store.setBool(keys::internetoff, false);
     playEnabled_ = true;
     store.getBool(keys::cookiesShow, false);
 
-    // 4.
     heart_ = ParticleSystem::create("particles/playHeart.plist");
     touchBurst_ = ParticleSystem::create("particles/moveParticle.plist");
 
-    // 5.
+    // The layout and its named nodes; each may be absent when an asset is missing.
     if (auto root = layout::load("mainMenu.csb")) {
         addChild(root, 0);
         root_ = root.get();
@@ -117,13 +114,12 @@ bool MainMenu::init() {
     rootTimeline_ = runTimeline(root_, "mainMenu.csb", true);
     auto child = [this](const std::string& name) { return root_ ? root_->child(name) : nullptr; };
 
-    // 6.
     playBtn_ = child("playBtn");
     playTimeline_ = runTimeline(playBtn_, "MainplayBtn.csb", true);
     playBurst_ = dynamic_cast<ParticleSystem*>(child("playParticle"));
     if (playBurst_) playBurst_->stopSystem();
 
-    // 7. Neither is ever shown.
+    // "moreFun" and "privacybtn" are never shown.
     moreFun_ = child("moreFun");
     if (moreFun_) moreFun_->setVisible(false);
     moreFunTimeline_ = runTimeline(moreFun_, "MainmoreFun.csb", true);
@@ -134,7 +130,7 @@ bool MainMenu::init() {
         privacybtn_->setScale(0);
     }
 
-    // 8.
+    // Each kitty runs two timelines of its file: one for its actions, one breathing all the time.
     for (int i = 0; i < 2; ++i) {
         Kitty& kitty = kitties_[i];
         const std::string n = std::to_string(i + 1);
@@ -145,15 +141,13 @@ bool MainMenu::init() {
         playTimeline(kitty.breathing, "breathing", true);
     }
 
-    // 9.
     title_ = child("title");
     titleTimeline_ = runTimeline(title_, "Maintitle.csb", true);
 
-    // 10.
     rateusbtn_ = child("rateusbtn");
     if (rateusbtn_) rateusbtn_->setVisible(true);
 
-    // 11.
+    // The rate-us panel, off screen until "rateusShow".
     if (auto panel = layout::load("rateusland.csb")) {
         panel->setPosition(480, 320);
         panel->setAnchor({0.5f, 0.5f});
