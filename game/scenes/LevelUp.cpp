@@ -57,6 +57,7 @@ std::shared_ptr<LevelUp> LevelUp::createLevelUp(Menu* menu, Layer* host, unsigne
 
 bool LevelUp::init(Menu* menu, Layer* host, unsigned activity) {
     if (!Animations::init()) return false;
+    setName("LevelUp");   // so scripts and tests can reach "LevelUp/next" below any activity
     host_ = host;
     activity_ = activity;
     touchListener_ = listenForTouches(true);

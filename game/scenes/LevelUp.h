@@ -23,7 +23,7 @@ public:
     static std::shared_ptr<LevelUp> createLevelUp(engine::Menu* menu, engine::Layer* host, unsigned activity);
     const char* className() const override { return "LevelUp"; }
     using Animations::init;
-    /// Disables and hides the menu when one is given.
+    /// The layer is named "LevelUp"; the menu, when one is given, is disabled and hidden.
     bool init(engine::Menu* menu, engine::Layer* host, unsigned activity);
 
     /// Starts the reward show; the buttons answer once it has ended.
