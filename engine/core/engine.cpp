@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/json_util.h"
+#include "engine/core/layout.h"
 
 namespace engine {
 
@@ -43,6 +44,7 @@ Engine::~Engine() {
     // Scenes go first: their nodes unregister from the managers below while those still exist.
     director_.shutdown();
     events_.removeAll();
+    layout::clearCache();
     g_current = nullptr;
 }
 

@@ -24,9 +24,13 @@ void Animate::update(double t) {
     auto* sprite = dynamic_cast<Sprite*>(target_);
     if (!sprite || anim_.frames.empty()) return;
     const long count = long(anim_.frames.size()) * loopsOf(anim_);
-    const double elapsed = t * frames_;                              // engine frames
+    // The picture of the frame being shown: the k-th step shows what starts at frame k - 1, so
+    // every picture stays for its whole slot, even a slot of one frame.
+    // A repeat restarts it at progress 0 in the frame the last loop ended: that frame keeps its picture.
+    if (t * frames_ < 1 - 1e-9) return;
+    const double shownFrame = t * frames_ - 1;
     const double slot = anim_.delayPerFrame * kFramesPerSecond;      // engine frames per picture
-    long index = slot > 0 ? long(std::floor(elapsed / slot + 1e-6)) : count - 1;
+    long index = slot > 0 ? long(std::floor(shownFrame / slot + 1e-6)) : count - 1;
     index = std::clamp(index, 0L, count - 1);
     if (index == shown_) return;
     shown_ = index;

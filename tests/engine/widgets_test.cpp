@@ -417,13 +417,15 @@ TEST_F(WidgetsTest, AnimateShowsEachPictureWhenItsTimeStarts) {
         s->removeFromParent();
         return seen;
     };
-    // 0.1 s a picture is 3 frames; the first shows at the first step.
-    EXPECT_EQ(pictures(act::animate({{"a.png", "b.png", "c.png"}, 0.1, 1}), 9), "aabbbcccc");
+    // 0.1 s a picture is 3 frames; the first shows at the first step, each stays its 3 frames.
+    EXPECT_EQ(pictures(act::animate({{"a.png", "b.png", "c.png"}, 0.1, 1}), 9), "aaabbbccc");
+    // One frame a picture still shows every picture.
+    EXPECT_EQ(pictures(act::animate({{"a.png", "b.png", "c.png"}, 1.0 / 30, 1}), 3), "abc");
     // Loops, and a repeat of one loop, keep the same beat.
-    EXPECT_EQ(pictures(act::animate({{"a.png", "b.png"}, 0.1, 2}), 12), "aabbbaaabbbb");
-    EXPECT_EQ(pictures(act::repeat(act::animate({{"a.png", "b.png"}, 0.1, 1}), 2), 12), "aabbbaaabbbb");
+    EXPECT_EQ(pictures(act::animate({{"a.png", "b.png"}, 0.1, 2}), 12), "aaabbbaaabbb");
+    EXPECT_EQ(pictures(act::repeat(act::animate({{"a.png", "b.png"}, 0.1, 1}), 2), 12), "aaabbbaaabbb");
     // A missing picture keeps the one before.
-    EXPECT_EQ(pictures(act::animate({{"a.png", "missing.png", "b.png"}, 0.1, 1}), 9), "aaaaabbbb");
+    EXPECT_EQ(pictures(act::animate({{"a.png", "missing.png", "b.png"}, 0.1, 1}), 9), "aaaaaabbb");
     // No pictures: nothing changes, and it is over at once.
     EXPECT_EQ(pictures(act::animate({{}, 0.1, 1}), 1), "c");
 }
