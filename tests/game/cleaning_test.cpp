@@ -520,4 +520,73 @@ TEST(CleaningPlaythrough, FromSelectionThroughElevenStagesToTheLevelCompletePopu
     }
 }
 
+/// The first "touch" began event at or after an index.
+json_t* touchBeganFrom(const testing_support::Run& run, long from) {
+    for (size_t i = size_t(std::max(from, 0L)); i < run.events.size(); ++i) {
+        json_t* e = run.events[i].get();
+        if (str(e, "ev") == "touch" && str(e, "phase") == "began") return e;
+    }
+    return nullptr;
+}
+
+TEST(CleaningSideControls, HomeAndNextLeaveTheRoom) {
+    struct Case {
+        const char* button;
+        const char* nextScene;
+        bool storesHandPointer;
+    };
+    for (const Case& c : {Case{"home", "GamePlayScenceSelection", true},
+                          Case{"next", "GamePlaySceneDressUp", false}}) {
+        SCOPED_TRACE(c.button);
+        // In the middle of the trash stage.
+        const auto run = testing_support::runScript(std::string(kToTheRoom) + "tap @btn1\nwait 1.5\ntap @" + c.button +
+                                                    "\nwait 1\ndump store\n");
+        ASSERT_EQ(run.status, 0) << run.stderrText;
+        // What the tap does is traced before the tap itself: from the room's last touch to the switch.
+        const long room = run.indexOf("scene", "class", "GamePlaySceneCleaning");
+        const long left = indexFrom(run, room + 1, "scene", c.nextScene);
+        ASSERT_GE(left, 0);
+        long before = room;
+        for (long i = room; i < left; ++i)
+            if (str(run.events[size_t(i)].get(), "ev") == "touch") before = i;
+        json_t* began = touchBeganFrom(run, left);
+        ASSERT_NE(began, nullptr);
+        EXPECT_FALSE(json_is_true(json_object_get(began, "claimed")));
+        bool stopped = false, clicked = false;
+        for (long i = before; i < left; ++i) {
+            json_t* e = run.events[size_t(i)].get();
+            stopped |= str(e, "ev") == "effect_stop";
+            clicked |= str(e, "ev") == "effect" && str(e, "file") == "sounds/selection.mp3";
+        }
+        EXPECT_TRUE(stopped && clicked);
+        json_t* values = json_object_get(run.all("store_dump").back(), "values");
+        EXPECT_EQ(json_integer_value(json_object_get(values, "HandPointerPosition")) == 1, c.storesHandPointer);
+    }
+}
+
+TEST(CleaningSideControls, TheCameraCaptureGivesTheSideControlsBackAndSavesOnlyOnSuccess) {
+    for (const bool fails : {true, false}) {
+        SCOPED_TRACE(fails ? "capture fails" : "capture succeeds");
+        // The camera button is at scale 0: only its very point answers.
+        const auto run = testing_support::runScript(std::string(kToTheRoom) + (fails ? "capture fail\n" : "") +
+                                                    "tap 50 230\nwait 0.5\ndump tree\ndump store\n");
+        ASSERT_EQ(run.status, 0) << run.stderrText;
+        const long room = run.indexOf("scene", "class", "GamePlaySceneCleaning");
+        json_t* began = touchBeganFrom(run, room + 1);
+        ASSERT_NE(began, nullptr);
+        EXPECT_FALSE(json_is_true(json_object_get(began, "claimed")));
+        json_t* capture = run.first("capture");
+        ASSERT_NE(capture, nullptr);
+        EXPECT_EQ(str(capture, "file"), "GalleryImageName.png");
+        EXPECT_EQ(json_is_true(json_object_get(capture, "ok")), !fails);
+        const long captured = run.indexOf("capture");
+        EXPECT_EQ(indexFrom(run, captured, "bridge_out", "savePhoto") >= 0, !fails);
+
+        json_t* tree = run.lastTree();
+        for (const char* side : {"home", "next", "camera"}) EXPECT_TRUE(visibleIn(tree, side)) << side;
+        json_t* values = json_object_get(run.all("store_dump").back(), "values");
+        EXPECT_TRUE(json_is_true(json_object_get(values, "touchState"))) << "the gate opens again";
+    }
+}
+
 }  // namespace
