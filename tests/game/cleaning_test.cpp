@@ -252,6 +252,25 @@ TEST_F(CleaningRoom, HomePositionsAreTakenWhenTheStageOpensNotAtCreation) {
     EXPECT_EQ(room_->homePosition(GamePlaySceneCleaning::Clothes, 1), (Vec2{})) << "clothes not opened yet";
 }
 
+TEST_F(CleaningRoom, TouchesAreRefusedWhileTheGateIsClosedAndClaimedElsewhere) {
+    EXPECT_TRUE(down({700, 560})) << "a touch on nothing is claimed";
+    up({700, 560});
+    tap("btn1");
+    seconds(1.5);
+    down(at("trash1"));
+    move({400, 450});
+    up({400, 450});
+    ASSERT_FALSE(gateOpen());   // the item is sliding home
+    const size_t m = mark();
+    EXPECT_FALSE(down(at("trash1")));
+    EXPECT_FALSE(room_->itemDragging(GamePlaySceneCleaning::Trash, 1));
+    EXPECT_TRUE(since(m, "effect").empty());
+    seconds(0.2);
+    EXPECT_TRUE(down(at("trash1")));
+    EXPECT_TRUE(room_->itemDragging(GamePlaySceneCleaning::Trash, 1));
+    up(at("trash1"));
+}
+
 // -- Rubbing tools
 
 struct ToolCase {
@@ -428,6 +447,21 @@ TEST_F(CleaningRoom, TheCameraButtonStaysAtScaleZero) {
     EXPECT_EQ(node("camera")->scaleX(), 0.0f);
     for (const char* n : {"home", "next"}) EXPECT_EQ(node(n)->scaleX(), 0.0f) << n;
     EXPECT_EQ(since(0, "layer", "class", "LevelUp").size(), 1u);
+}
+
+TEST(CleaningWithoutAssets, TheRoomBuildsAndTakesTouchesWithoutItsFiles) {
+    const std::string empty = testing_support::freshDir("cleaning-empty");
+    engine::Engine e(empty, empty, engine::headless::makeServices(empty, true));
+    auto scene = GamePlaySceneCleaning::createScene();
+    ASSERT_NE(scene->layer(), nullptr);
+    e.director().runWithScene(scene);
+    for (int i = 0; i < 300; ++i) e.director().tick();
+    for (Vec2 p : {Vec2{925, 563}, Vec2{480, 320}, Vec2{50, 50}}) {
+        e.events().touchBegan(p);
+        e.events().touchMoved(p + Vec2{10, 10});
+        e.events().touchEnded(p);
+        for (int i = 0; i < 60; ++i) e.director().tick();
+    }
 }
 
 // ---- Through the real binary --------------------------------------------------------------------
