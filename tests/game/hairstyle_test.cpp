@@ -4,9 +4,14 @@
 #include <jansson.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/engine.h"
+#include "engine/core/particle.h"
+#include "engine/headless/services.h"
+#include "game/activities/hairstyle/GamePlaySceneHairStyle.h"
 #include "tests/support/scenario.h"
 
 namespace {
@@ -509,6 +514,69 @@ TEST(HairStyleControls, APhotoHidesTheControlsAndBringsThemBackWhetherOrNotItIsS
         EXPECT_EQ(json_number_value(json_array_get(scale, 0)), 1.0);
         EXPECT_EQ(json_number_value(json_array_get(scale, 1)), 1.0);
     }
+}
+
+// ---- The trail particle (in-process: it has no name a script could reach) -----------------------
+
+class HairStyleTrailTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        data_ = testing_support::freshDir("hairstyle");
+        engine_ = std::make_unique<engine::Engine>(VM_ASSET_DIR, data_, engine::headless::makeServices(data_, true));
+        for (const char* p : {"Armatures", "misc", "scenes", "sounds", "promotion"}) engine_->files().addSearchPath(p);
+        auto scene = game::GamePlaySceneHairStyle::createScene();
+        layer_ = scene->layer();
+        ASSERT_NE(layer_, nullptr);
+        engine_->director().runWithScene(scene);
+    }
+    void TearDown() override {
+        layer_ = nullptr;
+        engine_.reset();
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) engine_->director().tick();
+    }
+    engine::Vec2 centre(const char* path) const {
+        engine::Node* n = layer_->findPath(path);
+        EXPECT_NE(n, nullptr) << path;
+        return n ? n->worldBoundingBox().center() : engine::Vec2{};
+    }
+    /// The layer's trail particle: its own particle system at z 6.
+    engine::ParticleSystem* trail() const {
+        for (const auto& c : layer_->children())
+            if (auto* p = dynamic_cast<engine::ParticleSystem*>(c.get()); p && p->localZ() == 6) return p;
+        return nullptr;
+    }
+
+    std::string data_;
+    std::unique_ptr<engine::Engine> engine_;
+    engine::Layer* layer_ = nullptr;
+};
+
+TEST_F(HairStyleTrailTest, TheTowelLeavesTheTrailRunningEveryOtherToolStopsIt) {
+    const std::pair<const char*, bool> tools[] = {
+        {"level1/shampoo", false}, {"level1/shower", false}, {"level1/towel", true}, {"level1/comb", false}};
+    frames(75);   // the opening sequence has opened the shampoo
+    auto& events = engine_->events();
+    for (const auto& [tool, keepsTrail] : tools) {
+        SCOPED_TRACE(tool);
+        ASSERT_TRUE(events.touchBegan(centre(tool)));
+        ASSERT_NE(trail(), nullptr);
+        EXPECT_TRUE(trail()->isActive()) << "every touch starts the trail";
+        const engine::Vec2 head = centre("level1/dummyHead");
+        for (int i = 0; i < 251; ++i) {
+            events.touchMoved(head + engine::Vec2{i % 2 ? 8.0f : -8.0f, 0});
+            if (i == 0) {
+                EXPECT_EQ(trail()->isActive(), keepsTrail);
+            }
+        }
+        events.touchEnded(head);
+        EXPECT_FALSE(trail()->isActive()) << "the end of the touch stops it";
+        frames(90);   // the next step is open (at most 2.6 s)
+    }
+    engine::Node* combed = layer_->findPath("level1/kitty1")->find("hairFront");
+    ASSERT_NE(combed, nullptr);
+    EXPECT_EQ(combed->opacity(), 255) << "all four steps were done";
 }
 
 }  // namespace
