@@ -154,6 +154,24 @@ TEST(HairStylePlaythrough, ElevenStepsInOrderEndInTheLevelCompletePopup) {
     const long entered = run.indexOf("entered", "class", "GamePlaySceneHairStyle");
     ASSERT_GE(entered, 0);
 
+    // The opening sequence and the ambient loop run from the end of the entry transition.
+    const long e = frameOf(run.events[size_t(entered)].get());
+    const std::pair<const char*, long> opening[] = {
+        {"toolsCome", e + 21}, {"shampooAni", e + 60}};
+    for (const auto& [name, frame] : opening) {
+        json_t* a = run.first("anim", "name", name);
+        ASSERT_NE(a, nullptr) << name;
+        EXPECT_EQ(frameOf(a), frame) << name;
+    }
+    const auto cats = [&] {
+        std::vector<long> frames;
+        for (json_t* a : run.all("effect"))
+            if (str(a, "file") == "sounds/cat.mp3") frames.push_back(frameOf(a));
+        return frames;
+    }();
+    ASSERT_GT(cats.size(), 5u);
+    for (size_t i = 0; i < cats.size(); ++i) EXPECT_EQ(cats[i], e + 60 + 160 * long(i)) << "every 5.333 s";
+
     const auto touches = touchFrames(run, size_t(entered));
     ASSERT_EQ(touches.size(), chain().size()) << "one frame of touches per step";
     for (size_t s = 0; s < chain().size(); ++s) {
