@@ -149,7 +149,9 @@ bool GamePlaySceneSpa::init(PhysicsWorld* world) {
     listenForTouches(true);
 
     burst_ = ParticleSystem::create("particles/explosion.plist");
+    if (burst_) burst_->setName("burstParticle");
     trail_ = ParticleSystem::create("particles/moveParticle.plist");
+    if (trail_) trail_->setName("trailParticle");
     rootHolder_ = layout::load(kLayout);
     root_ = rootHolder_.get();
 
