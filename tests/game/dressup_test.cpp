@@ -331,8 +331,8 @@ TEST_F(DressUpTest, DoneOpensThePopupWithoutNextOneAndAHalfSecondsLater) {
     EXPECT_EQ(levelUp->activity(), 4u);
     EXPECT_FALSE(levelUp->findPath("next")->visible());
     EXPECT_TRUE(levelUp->findPath("popup/Text1")->visible());
-    EXPECT_EQ(layer_->find("home")->scaleX(), 0.0f);
-    EXPECT_EQ(layer_->find("next")->scaleX(), 0.0f);
+    EXPECT_EQ(layer_->find("homeButton")->scaleX(), 0.0f);
+    EXPECT_EQ(layer_->find("nextButton")->scaleX(), 0.0f);
     EXPECT_FALSE(layer_->soundMenu()->visible());
     const auto played = effects();
     EXPECT_EQ(std::count(played.begin(), played.end(), "sounds/star-particles-2.mp3"), 1);
@@ -346,7 +346,7 @@ TEST_F(DressUpTest, HomeAndNextLeaveAtOnce) {
         const char* scene;
         int handPointerPosition;   // -1: not written
     };
-    for (const Case& k : {Case{"home", "GamePlayScenceSelection", 2}, Case{"next", "GamePlaySceneDressUp", -1}}) {
+    for (const Case& k : {Case{"homeButton", "GamePlayScenceSelection", 2}, Case{"nextButton", "GamePlaySceneDressUp", -1}}) {
         SCOPED_TRACE(k.button);
         makeEngine();
         start();
@@ -378,10 +378,10 @@ TEST_F(DressUpTest, ACaptureBringsTheControlsBackAndSavesOnlyOnSuccess) {
         EXPECT_FALSE(node("grid")->visible());
         frames(1);
         EXPECT_TRUE(gateOpen());
-        for (const char* n : {"btn0", "btn5", "buttonsgrid", "home", "next", "camera"}) EXPECT_TRUE(node(n)->visible()) << n;
+        for (const char* n : {"btn0", "btn5", "buttonsgrid", "homeButton", "nextButton", "cameraButton"}) EXPECT_TRUE(node(n)->visible()) << n;
         EXPECT_FALSE(node("grid")->visible());
         EXPECT_TRUE(layer_->soundMenu()->visible());
-        EXPECT_EQ(node("camera")->scaleX(), 0.0f);
+        EXPECT_EQ(node("cameraButton")->scaleX(), 0.0f);
         bool saved = false;
         for (const auto& l : trace_) saved = saved || l.find("\"savePhoto\"") != std::string::npos;
         EXPECT_EQ(saved, !fails);

@@ -106,9 +106,9 @@ bool GamePlaySceneDressUp::init() {
     homeBtn_ = Sprite::create("home.png");
     nextBtn_ = Sprite::create("next.png");
     cameraBtn_ = Sprite::create("camera.png");
-    if (homeBtn_) homeBtn_->setName("home");
-    if (nextBtn_) nextBtn_->setName("next");
-    if (cameraBtn_) cameraBtn_->setName("camera");
+    if (homeBtn_) homeBtn_->setName("homeButton");
+    if (nextBtn_) nextBtn_->setName("nextButton");
+    if (cameraBtn_) cameraBtn_->setName("cameraButton");
 
     auto find = [this](const std::string& name) { return root_ ? root_->child(name) : nullptr; };
 
