@@ -3,14 +3,18 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <set>
 
 #include "engine/core/engine.h"
+#include "engine/core/json_util.h"
+#include "engine/desktop/desktop_bridge_host.h"
 #include "engine/headless/services.h"
 #include "engine/render/frame_renderer.h"
 
@@ -133,6 +137,10 @@ public:
     explicit Recorder(const std::string& path) {
         if (!path.empty()) out_.open(path);
     }
+    ~Recorder() {
+        // The frames after the last input belong to the run too.
+        if (on() && pending_) out_ << "frames " << pending_ << "\n";
+    }
     bool on() const { return out_.is_open(); }
     void frame() { ++pending_; }
     void line(const std::string& text) {
@@ -148,10 +156,34 @@ private:
     long pending_ = 0;
 };
 
-std::string pointText(Vec2 p) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.1f %.1f", double(p.x), double(p.y));
-    return buf;
+/// The point as a script writes it, and the point a replay reads back from that text: the game
+/// is given the latter so that the replay sees exactly what the player did.
+std::pair<std::string, Vec2> scripted(Vec2 p) {
+    char bx[32], by[32];
+    std::snprintf(bx, sizeof bx, "%.1f", double(p.x));
+    std::snprintf(by, sizeof by, "%.1f", double(p.y));
+    double x = 0, y = 0;
+    std::from_chars(bx, bx + std::strlen(bx), x);
+    std::from_chars(by, by + std::strlen(by), y);
+    return {std::string(bx) + " " + by, Vec2{float(x), float(y)}};
+}
+
+/// Trace events for input, in the form a headless run writes them.
+void traceTouch(Engine& e, const char* phase, Vec2 p, bool claimed) {
+    if (!e.trace().enabled()) return;
+    json_t* o = json_object();
+    json_object_set_new(o, "phase", json_string(phase));
+    json_object_set_new(o, "x", json_real(p.x));
+    json_object_set_new(o, "y", json_real(p.y));
+    if (phase[0] == 'b') json_object_set_new(o, "claimed", json_boolean(claimed));
+    e.trace().emit("touch", o);
+}
+
+void traceField(Engine& e, const char* ev, const char* key, const char* value) {
+    if (!e.trace().enabled()) return;
+    json_t* o = json_object();
+    json_object_set_new(o, key, json_string(value));
+    e.trace().emit(ev, o);
 }
 
 }  // namespace
@@ -187,6 +219,10 @@ int run(const headless::Options& options, const headless::AppFactory& makeApp) {
     }
     int status = 0;
     {
+        // The Java part's stand-in; it outlives the engine that sends to it.
+        DesktopBridgeHost host(options.dataDir, [](const std::string& text) {
+            if (Engine::exists()) Engine::current().platform().log("bridge-host", text);
+        });
         EngineServices services = headless::makeServices(options.dataDir);
         services.audio = std::make_unique<MixerAudio>(audioOpen);
         auto platform = std::make_unique<DesktopPlatform>();
@@ -195,6 +231,7 @@ int run(const headless::Options& options, const headless::AppFactory& makeApp) {
         Engine engine(options.assets, options.dataDir, std::move(services));
         std::string error;
         if (!options.trace.empty() && !engine.trace().openFile(options.trace, &error)) std::cerr << error << "\n";
+        engine.bridge().setTransport([&host](const std::string& json) { host.handle(json); });
         auto app = makeApp();
         if (!app || !app->applicationDidFinishLaunching()) {
             std::cerr << "velvetmeadow: the game could not start\n";
@@ -202,7 +239,7 @@ int run(const headless::Options& options, const headless::AppFactory& makeApp) {
         }
         Recorder recorder(options.record);
         FrameRenderer renderer;
-        bool pressed = false, quit = status != 0;
+        bool pressed = false, background = false, quit = status != 0;
         const Uint64 period = SDL_GetPerformanceFrequency() / kFramesPerSecond;
         Uint64 next = SDL_GetPerformanceCounter();
         auto design = [&](int x, int y) {
@@ -211,13 +248,17 @@ int run(const headless::Options& options, const headless::AppFactory& makeApp) {
             // The design area is stretched to the whole window.
             return Vec2{float(x) * 960.0f / float(std::max(w, 1)), 640.0f - float(y) * 640.0f / float(std::max(h, 1))};
         };
-        auto touch = [&](const char* verb, Vec2 p) {
-            recorder.line(std::string(verb) + " " + pointText(p));
+        auto touch = [&](const char* verb, Vec2 raw) {
+            const auto [text, p] = scripted(raw);
+            recorder.line(std::string(verb) + " " + text);
             auto& ev = engine.events();
-            if (verb[0] == 'd') ev.touchBegan(p);
-            else if (verb[0] == 'm') ev.touchMoved(p);
-            else if (verb[0] == 'u') ev.touchEnded(p);
+            bool claimed = false;
+            const char* phase = "cancelled";
+            if (verb[0] == 'd') claimed = ev.touchBegan(p), phase = "began";
+            else if (verb[0] == 'm') ev.touchMoved(p), phase = "moved";
+            else if (verb[0] == 'u') ev.touchEnded(p), phase = "ended";
             else ev.touchCancelled(p);
+            traceTouch(engine, phase, p, claimed);
         };
         while (!quit && !plat->exited()) {
             SDL_Event e;
@@ -259,21 +300,26 @@ int run(const headless::Options& options, const headless::AppFactory& makeApp) {
                 case SDL_KEYUP: {
                     const SDL_Keycode k = e.key.keysym.sym;
                     if (e.key.repeat || (k != SDLK_ESCAPE && k != SDLK_BACKSPACE && k != SDLK_AC_BACK)) break;
-                    const KeyCode code = k == SDLK_ESCAPE ? KeyCode::Escape : k == SDLK_BACKSPACE ? KeyCode::Backspace : KeyCode::Back;
-                    if (e.type == SDL_KEYDOWN) {
-                        engine.events().keyPressed(code);
-                    } else {
+                    // The device back key is one press and release, delivered on release as a
+                    // replay of "key back" delivers it.
+                    if (e.type == SDL_KEYUP) {
                         recorder.line("key back");
-                        engine.events().keyReleased(code);
+                        traceField(engine, "key", "key", "back");
+                        engine.events().keyPressed(KeyCode::Back);
+                        engine.events().keyReleased(KeyCode::Back);
                     }
                     break;
                 }
                 case SDL_WINDOWEVENT:
-                    if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                    if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !background) {
+                        background = true;
                         recorder.line("background");
+                        traceField(engine, "app", "state", "background");
                         app->applicationDidEnterBackground();
-                    } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                    } else if (e.window.event == SDL_WINDOWEVENT_RESTORED && background) {
+                        background = false;
                         recorder.line("foreground");
+                        traceField(engine, "app", "state", "foreground");
                         app->applicationWillEnterForeground();
                     }
                     break;
@@ -281,6 +327,8 @@ int run(const headless::Options& options, const headless::AppFactory& makeApp) {
                 }
             }
             if (quit || plat->exited()) break;
+            // Answers from the Java part arrive between frames, never inside a send.
+            host.deliver(engine.bridge(), [&](const std::string& json) { recorder.line("bridge " + json); });
             if (engine.director().isAnimating()) {
                 engine.director().tick();
                 recorder.frame();

@@ -1,0 +1,117 @@
+#include "engine/desktop/desktop_bridge_host.h"
+
+#include <jansson.h>
+
+#include <ctime>
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/bridge.h"
+
+namespace engine::desktop {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The game's screen capture; a fixed name in the data folder.
+constexpr const char* kCaptureName = "GalleryImageName.png";
+
+std::string timeStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &local);
+    return buf;
+}
+
+}  // namespace
+
+DesktopBridgeHost::DesktopBridgeHost(std::string dataDir, Log log) : dataDir_(std::move(dataDir)), log_(std::move(log)) {
+    if (!log_) log_ = [](const std::string&) {};
+}
+
+std::string DesktopBridgeHost::galleryDir() const { return (fs::path(dataDir_) / "gallery").string(); }
+
+void DesktopBridgeHost::handle(const std::string& json) {
+    json_error_t error;
+    std::unique_ptr<json_t, void (*)(json_t*)> root(json_loads(json.c_str(), 0, &error), [](json_t* j) { json_decref(j); });
+    const char* name = root ? json_string_value(json_object_get(root.get(), "calling_method_name")) : nullptr;
+    if (!name) {
+        log_("ignored a message that is not a bridge envelope: " + json);
+        return;
+    }
+    const std::string n = name;
+    const bool withParams = json_is_object(json_object_get(root.get(), "calling_method_params"));
+    if (n == "savePhoto") {
+        savePhoto();
+    } else if (n == "requestAdMobInterstitial") {
+        log_("no interstitial on a desktop");
+        reply("returnFromAD");
+    } else if (n == "loadAdMobInterstitial") {
+        // Nothing to show: the interstitial closes at once.
+        log_("no interstitial to show; closing");
+        reply("onCloseReturn");
+    } else if (n == "loadAdMobBanner") {
+        log_("no banner on a desktop");
+        // The banner request waits for an answer; a device without ads reports no height.
+        if (withParams) reply("returnFromBanner");
+    } else if (n == "showAd" || n == "hideAd") {
+        log_(n + ": no ad on a desktop");
+    } else {
+        log_("unknown bridge message " + n);
+    }
+}
+
+void DesktopBridgeHost::reply(const char* name) {
+    json_t* o = json_pack("{s:s}", "calling_method_name", name);
+    char* text = json_dumps(o, JSON_COMPACT);
+    replies_.emplace_back(text ? text : "");
+    free(text);
+    json_decref(o);
+}
+
+void DesktopBridgeHost::deliver(Bridge& bridge, const std::function<void(const std::string&)>& delivered) {
+    // Replies to messages sent while these are handled wait for the next call.
+    std::vector<std::string> now;
+    now.swap(replies_);
+    for (const std::string& json : now) {
+        if (delivered) delivered(json);
+        bridge.receive(json);
+    }
+}
+
+std::string DesktopBridgeHost::savePhoto() {
+    std::error_code ec;
+    const fs::path capture = fs::path(dataDir_) / kCaptureName;
+    if (!fs::is_regular_file(capture, ec)) {
+        log_("savePhoto: there is no capture to save");
+        return "";
+    }
+    const fs::path gallery = galleryDir();
+    fs::create_directories(gallery, ec);
+    if (ec) {
+        log_("savePhoto: cannot create " + gallery.string() + ": " + ec.message());
+        return "";
+    }
+    const std::string stem = "photo-" + timeStamp();
+    for (int n = 1; n < 1000; ++n) {
+        const fs::path target = gallery / (stem + (n == 1 ? "" : "-" + std::to_string(n)) + ".png");
+        // copy_file refuses an existing file, so two saves in one second never overwrite each other.
+        if (fs::exists(target, ec)) continue;
+        if (fs::copy_file(capture, target, fs::copy_options::none, ec)) {
+            log_("photo saved to " + target.string());
+            return target.string();
+        }
+        if (ec != std::errc::file_exists) {
+            fs::remove(target, ec);
+            log_("savePhoto: cannot write " + target.string());
+            return "";
+        }
+    }
+    log_("savePhoto: no free name in " + gallery.string());
+    return "";
+}
+
+}  // namespace engine::desktop
