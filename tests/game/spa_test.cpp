@@ -62,12 +62,12 @@ protected:
     void TearDown() override { engine_.reset(); }
 
     /// A fresh engine running a new spa; table-driven tests start one per case.
-    void start() {
+    void start(const std::string& assets = VM_ASSET_DIR) {
         spa_ = nullptr;
         engine_.reset();
         trace_.clear();
         data_ = testing_support::freshDir("spa");
-        engine_ = std::make_unique<engine::Engine>(VM_ASSET_DIR, data_, engine::headless::makeServices(data_, true));
+        engine_ = std::make_unique<engine::Engine>(assets, data_, engine::headless::makeServices(data_, true));
         for (const char* p : {"Armatures", "misc", "scenes", "sounds", "promotion"}) engine_->files().addSearchPath(p);
         engine_->trace().setSink([this](const std::string& line) {
             json_error_t err;
@@ -543,6 +543,21 @@ TEST_F(SpaTest, MoreAppsCheckClearsTheWaitOnceTheKeyIsSet) {
     engine_->store().setBool(game::keys::MoreAppClick, true);
     spa_->moreappCheck();
     EXPECT_FALSE(flags().bannerWait);
+}
+
+// ---- Missing assets ----------------------------------------------------------------------------
+
+TEST_F(SpaTest, WithoutItsAssetsTheChainStillRunsAndTouchesAreSafe) {
+    start(testing_support::freshDir("spa-no-assets"));
+    EXPECT_EQ(node("root"), nullptr);
+    EXPECT_TRUE(untilReady(kPaste));
+    for (Vec2 p : {Vec2{50, 50}, Vec2{50, 110}, Vec2{480, 320}, Vec2{860, 190}}) {
+        down(p);
+        move({p.x + 10, p.y});
+        up(p);
+    }
+    seconds(10);
+    EXPECT_EQ(engine_->director().runningScene()->className(), "GamePlaySceneSpa");
 }
 
 }  // namespace
