@@ -286,10 +286,13 @@ void MoveTo::update(double t) {
 
 void MoveBy::start(Node* target) {
     IntervalAction::start(target);
-    from_ = target->position();
+    from_ = last_ = target->position();
 }
 void MoveBy::update(double t) {
-    if (target_) target_->setPosition(float(from_.x + delta_.x * t), float(from_.y + delta_.y * t));
+    if (!target_) return;
+    from_ += target_->position() - last_;
+    last_ = {float(from_.x + delta_.x * t), float(from_.y + delta_.y * t)};
+    target_->setPosition(last_);
 }
 
 void ScaleTo::start(Node* target) {

@@ -170,6 +170,8 @@ private:
     Vec2 from_, to_;
 };
 
+/// Moves by an offset. Stacks: a position set from outside meanwhile shifts the path, so a
+/// node that bobs forever can still be placed anywhere.
 class MoveBy : public IntervalAction {
 public:
     MoveBy(double seconds, Vec2 delta) : IntervalAction(framesFor(seconds)), delta_(delta) {}
@@ -177,7 +179,7 @@ public:
     void update(double t) override;
 
 private:
-    Vec2 from_, delta_;
+    Vec2 from_, delta_, last_;
 };
 
 class ScaleTo : public IntervalAction {

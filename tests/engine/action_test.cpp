@@ -61,6 +61,20 @@ TEST_F(ActionTest, IntervalReadsTheStartingStateAtItsFirstStep) {
     EXPECT_FLOAT_EQ(n->position().x, 110);
 }
 
+TEST_F(ActionTest, AMoveByStacksOnAPositionSetMeanwhile) {
+    // A hint that bobs forever is shown somewhere else: it bobs there.
+    auto n = addNode();
+    n->runAction(act::forever(act::sequence({act::moveBy(0.5, {0, -5}), act::moveBy(0.5, {0, 5})})));
+    frames(15);
+    EXPECT_FLOAT_EQ(n->position().y, -5);
+    n->setPosition(561, 439);
+    frames(15);
+    EXPECT_FLOAT_EQ(n->position().x, 561);
+    EXPECT_FLOAT_EQ(n->position().y, 444);
+    frames(15);
+    EXPECT_FLOAT_EQ(n->position().y, 439);
+}
+
 TEST_F(ActionTest, RepeatForeverKeepsItsCycleExactForAnHour) {
     auto n = addNode();
     std::vector<int> at;

@@ -361,11 +361,12 @@ TEST_F(SettingsFileTest, KilledWriterAlwaysLeavesCompleteConsistentFile) {
             // the text of counter or of counter + 1, also across a kill and restart.
             FileSettingsStore store(path, [](const std::string&) { ::_exit(3); });
             int start = store.getInt("counter", -1);
-            char byte = 1;
-            if (::write(ready[1], &byte, 1) != 1) ::_exit(4);
             for (int i = start + 1; i < start + 20000; ++i) {
                 store.setString("text", crashText(i));
                 store.setInt("counter", i);
+                // Kills come only after one whole write, so a slow, loaded disk still makes progress.
+                char byte = 1;
+                if (i == start + 1 && ::write(ready[1], &byte, 1) != 1) ::_exit(4);
             }
             ::_exit(0);
         }
