@@ -166,7 +166,10 @@ INSTANTIATE_TEST_SUITE_P(Buttons, LevelUpExitTest,
                                            Exit{3, "next", "GamePlaySceneDressUp"},
                                            Exit{1, "replay", "GamePlaySceneHairStyle"},
                                            Exit{4, "replay", "GamePlaySceneDressUp"},
-                                           Exit{3, "home", "MainMenu"}));
+                                           Exit{3, "home", "MainMenu"}),
+                         [](const auto& info) {
+                             return std::string(info.param.button) + std::to_string(info.param.activity);
+                         });
 
 TEST_F(LevelUpTest, TapOutsideTheButtonsOnlyPlaysTheSound) {
     ASSERT_NE(open(3), nullptr);

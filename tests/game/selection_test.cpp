@@ -168,7 +168,8 @@ INSTANTIATE_TEST_SUITE_P(Activities, SelectionRunTest,
                          ::testing::Values(Activity{"btn1", "GamePlaySceneHairStyle", 0},
                                            Activity{"btn2", "GamePlaySceneSpa", 1},
                                            Activity{"btn3", "GamePlaySceneCleaning", 2},
-                                           Activity{"btn4", "GamePlaySceneDressUp", 3}));
+                                           Activity{"btn4", "GamePlaySceneDressUp", 3}),
+                         [](const auto& info) { return std::string(info.param.button); });
 
 TEST(SelectionRun, HomeReturnsToTheMainMenu) {
     const auto run = testing_support::runScript(kToSelection + "tap 910 40\nwait 1\n");
