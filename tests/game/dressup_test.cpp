@@ -167,6 +167,20 @@ TEST_F(DressUpTest, PagesWrapBothWaysAndSurviveACategoryChange) {
     }
 }
 
+TEST_F(DressUpTest, PageButtonsOfAClosedPanelDoNotAnswer) {
+    start();
+    dress(0);   // the panel closes when the item is taken
+    trace_.clear();
+    for (const char* b : {"grid/up", "grid/down"}) {
+        SCOPED_TRACE(b);
+        EXPECT_TRUE(tap(b));   // a touch on nothing
+        EXPECT_EQ(layer_->currentPage(), 0);
+    }
+    EXPECT_TRUE(effects().empty());
+    openCategory(0);
+    EXPECT_EQ(shownThumbnails(), page(0, 0));
+}
+
 TEST_F(DressUpTest, PickingAnItemClosesThePanelAndHoldsItsThumbnail) {
     start();
     openCategory(4);
@@ -186,8 +200,7 @@ TEST_F(DressUpTest, PickingAnItemClosesThePanelAndHoldsItsThumbnail) {
 
 TEST_F(DressUpTest, ThumbnailsOfAClosedPanelCannotBePicked) {
     start();
-    openCategory(0);
-    dress(0);   // closes the panel again
+    dress(0);   // the panel closes when the item is taken
     const Vec2 slot0 = layer_->find("grid")->toWorld(dressup::kSlotPositions[0]);
     EXPECT_TRUE(engine_->events().touchBegan(slot0));   // a touch on nothing is claimed
     EXPECT_FALSE(layer_->held());

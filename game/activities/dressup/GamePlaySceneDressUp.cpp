@@ -33,7 +33,13 @@ constexpr const char* kCompletionSound = "sounds/completion.mp3";
 constexpr unsigned kActivity = 4;
 
 bool hit(const Node* n, Vec2 p) { return n && n->boundingBox().contains(p); }
-bool isShown(const Node* n) { return n && n->visible(); }
+/// Drawn on screen: the node and every node above it are visible.
+bool isShown(const Node* n) {
+    if (!n) return false;
+    for (; n; n = n->parent())
+        if (!n->visible()) return false;
+    return true;
+}
 void showNode(Node* n, bool on) {
     if (n) n->setVisible(on);
 }
@@ -291,7 +297,7 @@ bool GamePlaySceneDressUp::onTouchBegan(Touch& touch) {
             gridFun();
             return false;
         }
-        if (grid_->visible()) {
+        if (isShown(grid_)) {
             const auto& pages = thumbnails_[currentCategory_];
             for (int pg = 0; pg < kPages; ++pg)
                 for (int s = 0; s < kSlots; ++s)
