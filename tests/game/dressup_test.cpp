@@ -256,6 +256,20 @@ TEST_F(DressUpTest, ANewItemReplacesTheEarlierOneOfItsCategory) {
     EXPECT_TRUE(part(0)->visible());
 }
 
+TEST_F(DressUpTest, TheDroppedItemIsWornEvenWhenAnotherIsTakenDuringItsFlight) {
+    start();
+    openCategory(0);
+    tap("grid/up");
+    dragItem(1, centreOf("rect"));   // top 5
+    frames(2);
+    openCategory(2);
+    ASSERT_TRUE(engine_->events().touchBegan(layer_->find("grid")->toWorld(dressup::kSlotPositions[0])));
+    frames(12);
+    EXPECT_EQ(part(0)->picture(), dressup::itemPicture(0, 5));
+    EXPECT_FALSE(part(2)->visible());
+    EXPECT_TRUE(layer_->pending(2));
+}
+
 TEST_F(DressUpTest, OnlyTheTopAndSkirtAreWornAtStart) {
     start();
     for (int c = 0; c < dressup::kCategories; ++c)
