@@ -231,7 +231,9 @@ TEST_F(SpaPlaythrough, EveryStepShowsInOrderWithItsSoundsAnimationsAndDelays) {
         while (j < events.size() && !matches(events[j].get(), m)) ++j;
         ASSERT_LT(j, events.size()) << "missing, or out of order";
         const long f = frameOf(events[j].get());
-        if (m.after >= 0) EXPECT_EQ(f - previous, m.after);
+        if (m.after >= 0) {
+            EXPECT_EQ(f - previous, m.after);
+        }
         previous = f;
         i = j;
     }

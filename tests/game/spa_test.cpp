@@ -351,11 +351,15 @@ TEST_F(SpaTest, EveryRubbingStepMovesItsLayersWithoutWrappingToTheirFinalOpaciti
         down(at(kChain[step].tool));
         rubOver(kChain[step].target, kFull - 1);
         for (const Layer& l : layers)
-            if (l.step == step) EXPECT_EQ(int(opacity(l.path.c_str())), l.after250) << l.path;
+            if (l.step == step) {
+                EXPECT_EQ(int(opacity(l.path.c_str())), l.after250) << l.path;
+            }
         rubOver(kChain[step].target, 1);
         up(at(kChain[step].target));
         for (const Layer& l : layers)
-            if (l.step == step) EXPECT_EQ(int(opacity(l.path.c_str())), l.final) << l.path;
+            if (l.step == step) {
+                EXPECT_EQ(int(opacity(l.path.c_str())), l.final) << l.path;
+            }
     }
 }
 

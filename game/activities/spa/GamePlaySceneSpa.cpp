@@ -81,7 +81,6 @@ struct KittyLayer {
     int openingOpacity;  // -1: as the layout has it
 };
 
-constexpr const char* kFoamBone = "kitty1/centreBone/faceBone/hairBone/foamBone/";
 constexpr KittyLayer kKittyLayers[] = {
     {spa::Layer::dustteeth, "kitty1/centreBone/faceBone/dustteeth", 255},
     {spa::Layer::foamteeth, "kitty1/centreBone/faceBone/foamteeth", 0},
@@ -328,7 +327,7 @@ bool GamePlaySceneSpa::tapStep(const spa::TapStep& step, Vec2 p, Vec2 g) {
     if (!ready || !n) return false;
     const Vec2 q = step.inParentSpace && n->parent() ? n->parent()->toNode(g) : p;
     if (!contains(n, q)) return false;
-    for (const Cue& c : step.atOnce) applyCue(c, this);
+    for (const Cue& c : step.atOnce) applyCue(c);
     Node* runner = step.runOn && root_ ? root_->findPath(step.runOn) : nullptr;
     runCues(runner ? runner : this, step.sequence);
     return true;
@@ -339,7 +338,7 @@ void GamePlaySceneSpa::pickUp(const RubTool& tool, const ToolNodes& nodes, Vec2 
     playEffect(kSelectionSound);
     if (tool.restFrame) pause(sceneTimeline_, *tool.restFrame);
     flags_.*tool.held = true;
-    for (const Cue& c : tool.pickUp) applyCue(c, this);
+    for (const Cue& c : tool.pickUp) applyCue(c);
     if (tool.hint) showHand(*tool.hint);
 }
 
@@ -563,13 +562,13 @@ void GamePlaySceneSpa::runCues(Node* runner, const Cues& cues) {
                 steps.push_back(onLayer ? act::delay(0.2) : act::moveTo(0.2, {float(c.a), float(c.b)}));
                 break;
             case Cue::Kind::fadeOut: steps.push_back(onLayer ? act::delay(c.a) : act::fadeOut(c.a)); break;
-            default: steps.push_back(act::call([this, c, runner] { applyCue(c, runner); })); break;
+            default: steps.push_back(act::call([this, c] { applyCue(c); })); break;
         }
     }
     runner->runAction(act::sequence(std::move(steps)));
 }
 
-void GamePlaySceneSpa::applyCue(const Cue& c, Node*) {
+void GamePlaySceneSpa::applyCue(const Cue& c) {
     using K = Cue::Kind;
     switch (c.kind) {
         case K::wait:

@@ -82,7 +82,7 @@ private:
     /// The cues as one timed sequence run on the node.
     void runCues(engine::Node* node, const spa::Cues& cues);
     /// Does an instant cue now (a wait, slide or fade does nothing here).
-    void applyCue(const spa::Cue& c, engine::Node* runner);
+    void applyCue(const spa::Cue& c);
     void playExpression();
     void stepDoneSparkle();
     void showHand(engine::Vec2 at);
