@@ -4,6 +4,8 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <cmath>
+
 #include "engine/core/progress.h"
 #include "engine/core/sprite.h"
 #include "engine/render/frame_renderer.h"
@@ -70,6 +72,75 @@ TEST_F(RenderTest, ScaleRotationAndFlipMoveThePixels) {
     s->setRotation(90);   // clockwise: the red left half goes up
     EXPECT_EQ(draw(100, 105 - 50 + 2), 0xFFFF0000u);
     EXPECT_EQ(draw(100, 45), 0xFF0000FFu);
+}
+
+TEST_F(RenderTest, ARotatedScaledChildOfAScaledParentLandsWhereItsWorldTransformSays) {
+    auto parent = Node::create();
+    parent->setPosition(300, 200);
+    parent->setScaleX(2);
+    parent->setScaleY(1.5f);
+    scene_->addChild(parent);
+    auto child = Sprite::create("halves.png");
+    child->setPosition(20, 30);
+    child->setScaleX(1.5f);
+    child->setScaleY(0.5f);
+    child->setRotation(90);
+    parent->addChild(child);
+
+    // By hand: the red half's centre (5, 5) is 5 left of the anchor; scaled by 1.5, turned a
+    // quarter clockwise it points up, then the parent doubles x and stretches y by 1.5.
+    const Vec2 red = child->toWorld({5, 5});
+    EXPECT_NEAR(red.x, 340, 1e-3);
+    EXPECT_NEAR(red.y, 256.25, 1e-3);
+    struct Case {
+        Vec2 local;
+        uint32_t colour;
+    };
+    for (const Case& c : {Case{{5, 5}, 0xFFFF0000u}, Case{{2, 2}, 0xFFFF0000u}, Case{{15, 5}, 0xFF0000FFu},
+                          Case{{18, 8}, 0xFF0000FFu}, Case{{-3, 5}, 0xFF000000u}, Case{{10, 13}, 0xFF000000u}}) {
+        const Vec2 w = child->toWorld(c.local);
+        SCOPED_TRACE(testing::Message() << "local (" << c.local.x << ", " << c.local.y << ") -> (" << w.x << ", " << w.y << ")");
+        EXPECT_EQ(draw(int(std::floor(w.x)), int(std::floor(w.y))), c.colour);
+    }
+}
+
+TEST_F(RenderTest, DrawingOrderIsGlobalZThenLocalZThenAddition) {
+    // Two pictures on one spot; the second is flipped, so its blue half covers the first's red.
+    struct Case {
+        const char* what;
+        int firstZ, secondZ;
+        float firstGlobalZ;
+        uint32_t seen;
+    };
+    const Case cases[] = {
+        {"equal z: the later addition on top", 0, 0, 0, 0xFF0000FFu},
+        {"higher local z beats addition", 1, 0, 0, 0xFFFF0000u},
+        {"global z beats local z", -5, 5, 1, 0xFFFF0000u},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        scene_->removeAllChildren();
+        auto first = Sprite::create("halves.png");
+        first->setAnchor({0, 0});
+        first->setGlobalZOrder(c.firstGlobalZ);
+        scene_->addChild(first, c.firstZ);
+        auto second = Sprite::create("halves.png");
+        second->setAnchor({0, 0});
+        second->setFlippedX(true);
+        scene_->addChild(second, c.secondZ);
+        EXPECT_EQ(draw(3, 3), c.seen);
+    }
+}
+
+TEST_F(RenderTest, AChildWithNegativeZDrawsBelowItsParent) {
+    auto parent = add({0, 0});
+    auto under = Sprite::create("halves.png");
+    under->setAnchor({0, 0});
+    under->setFlippedX(true);
+    parent->addChild(under, -1);
+    EXPECT_EQ(draw(3, 3), 0xFFFF0000u);
+    under->setLocalZOrder(0);
+    EXPECT_EQ(draw(3, 3), 0xFF0000FFu);
 }
 
 TEST_F(RenderTest, OpacityCascadesAndTintMultiplies) {
