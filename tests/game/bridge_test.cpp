@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -31,7 +32,11 @@ protected:
         e().bridge().addCallback(NativeBridge::bannerSel, NativeBridge::returnFromBanner, target_.get(),
                                  [this](engine::Node*, json_t* params) {
                                      ++calls_;
-                                     if (params) lastParams_ = json_dumps(params, JSON_COMPACT | JSON_SORT_KEYS);
+                                     if (params) {
+                                         char* text = json_dumps(params, JSON_COMPACT | JSON_SORT_KEYS);
+                                         lastParams_ = text;
+                                         free(text);
+                                     }
                                  });
     }
     void TearDown() override {

@@ -138,6 +138,7 @@ TEST_F(Overlay, UseCase3LeavesAfter0Point4SecondsWithTheBarStill) {
     auto layer = enter();
     auto* bar = layer->progressBar();
     ASSERT_NE(bar, nullptr);
+    const auto keepBar = bar->shared_from_this();  // still read after the overlay has removed it
     frames(6);
     EXPECT_EQ(tickOf("loadAdMobInterstitial"), 6);
     EXPECT_TRUE(e().store().getBool(keys::isOnLoading, false));
