@@ -53,6 +53,21 @@ void FrameRenderer::render(const std::vector<DrawItem>& items, double darkness) 
         const Affine inv = m.inverse();
         uint32_t* first = const_cast<uint32_t*>(px.data()) + size_t(srcY) * size_t(it.texture->width) + size_t(srcX);
         pixman_image_t* src = pixman_image_create_bits(PIXMAN_a8r8g8b8, srcW, srcH, first, it.texture->width * 4);
+        const bool tinted = it.color.r != 255 || it.color.g != 255 || it.color.b != 255;
+        if (tinted) {
+            // A tint scales the colour but not the coverage, which a component-alpha mask on OVER
+            // would change too: tint a copy first, then draw the copy.
+            const uint8_t a = it.color.a;
+            const pixman_color_t c = color16(uint8_t(it.color.r * a / 255), uint8_t(it.color.g * a / 255),
+                                             uint8_t(it.color.b * a / 255), a);
+            pixman_image_t* tint = pixman_image_create_solid_fill(&c);
+            pixman_image_set_component_alpha(tint, true);
+            pixman_image_t* copy = pixman_image_create_bits(PIXMAN_a8r8g8b8, srcW, srcH, nullptr, 0);
+            pixman_image_composite32(PIXMAN_OP_SRC, src, tint, copy, 0, 0, 0, 0, 0, 0, srcW, srcH);
+            pixman_image_unref(tint);
+            pixman_image_unref(src);
+            src = copy;
+        }
         pixman_transform_t t;
         pixman_transform_init_identity(&t);
         t.matrix[0][0] = pixman_double_to_fixed(inv.a);
@@ -66,14 +81,9 @@ void FrameRenderer::render(const std::vector<DrawItem>& items, double darkness) 
         pixman_image_set_filter(src, plainShift ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR, nullptr, 0);
         pixman_image_set_repeat(src, PIXMAN_REPEAT_NONE);
         pixman_image_t* mask = nullptr;
-        const bool tinted = it.color.r != 255 || it.color.g != 255 || it.color.b != 255;
-        if (tinted || it.color.a != 255) {
-            const uint8_t a = it.color.a;
-            const pixman_color_t c = tinted ? color16(uint8_t(it.color.r * a / 255), uint8_t(it.color.g * a / 255),
-                                                      uint8_t(it.color.b * a / 255), a)
-                                            : color16(a, a, a, a);
+        if (!tinted && it.color.a != 255) {
+            const pixman_color_t c = color16(0, 0, 0, it.color.a);
             mask = pixman_image_create_solid_fill(&c);
-            if (tinted) pixman_image_set_component_alpha(mask, true);
         }
         pixman_image_composite32(PIXMAN_OP_OVER, src, mask, dest, x0, y0, 0, 0, x0, y0, x1 - x0, y1 - y0);
         if (mask) pixman_image_unref(mask);

@@ -156,6 +156,17 @@ TEST_F(RenderTest, OpacityCascadesAndTintMultiplies) {
     parent->setOpacity(255);
     s->setColor({0, 255, 255});   // removes the red
     EXPECT_EQ(draw(12, 12), 0xFF000000u);
+    // A tint keeps the picture opaque: what lies below does not show through.
+    auto below = Sprite::create("halves.png");
+    below->setAnchor({0, 0});
+    below->setPosition(10, 10);
+    below->setFlippedX(true);   // blue under the red half
+    scene_->addChild(below, -1);
+    s->setColor({128, 128, 128});
+    EXPECT_NEAR(int((draw(12, 12) >> 16) & 0xFF), 128, 2);
+    EXPECT_EQ(draw(12, 12) & 0xFF, 0u);
+    below->removeFromParent();
+    s->setColor({0, 255, 255});
     parent->setVisible(false);
     s->setColor({255, 255, 255});
     EXPECT_EQ(draw(12, 12), 0xFF000000u);
