@@ -1,6 +1,7 @@
 #include "engine/core/node.h"
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
 
 #include "engine/core/action.h"
@@ -14,13 +15,17 @@ uint64_t nextArrival() {
     static uint64_t counter = 0;
     return ++counter;
 }
+std::atomic<size_t> liveNodes{0};
 }  // namespace
+
+size_t Node::liveCount() { return liveNodes.load(std::memory_order_relaxed); }
 
 Node::Ptr Node::create() { return std::make_shared<Node>(); }
 
-Node::Node() = default;
+Node::Node() { liveNodes.fetch_add(1, std::memory_order_relaxed); }
 
 Node::~Node() {
+    liveNodes.fetch_sub(1, std::memory_order_relaxed);
     for (const Ptr& c : children_) c->parent_ = nullptr;
     if (Engine::exists()) {
         Engine& e = Engine::current();

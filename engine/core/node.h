@@ -24,6 +24,9 @@ public:
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
 
+    /// Nodes alive in this process now (a census for leak checks).
+    static size_t liveCount();
+
     /// What kind of node this is, for dumps ("node", "sprite", "layer", ...).
     virtual const char* kind() const { return "node"; }
 

@@ -1,0 +1,56 @@
+// The game played by a seeded random player: no crash, the touch gate always reopens, a scene that
+// left is released, and later visits of a scene hold no more nodes or listeners than the first.
+// VM_SOAK_SECONDS=<game seconds> and VM_SOAK_SEED=<n> set a longer run or replay a failing seed.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/core/node.h"
+#include "tests/soak/random_player.h"
+#include "tests/support/scenario.h"
+
+namespace {
+
+long envLong(const char* name, long fallback) {
+    const char* v = std::getenv(name);
+    return v && *v ? std::strtol(v, nullptr, 10) : fallback;
+}
+
+soak::Figures play(uint64_t seed, long frames) {
+    soak::Options o;
+    o.seed = seed;
+    o.frames = frames;
+    o.assets = VM_ASSET_DIR;
+    o.dataDir = testing_support::freshDir("soak");
+    soak::RandomPlayer player(o);
+    return player.run();
+}
+
+TEST(LiveNodeCensus, CountsEveryNodeUntilItIsFreed) {
+    const size_t before = engine::Node::liveCount();
+    {
+        auto root = engine::Node::create();
+        for (int i = 0; i < 3; ++i) root->addChild(engine::Node::create());
+        EXPECT_EQ(engine::Node::liveCount(), before + 4);
+        root->removeChild(root->children().front().get());
+        EXPECT_EQ(engine::Node::liveCount(), before + 3);
+    }
+    EXPECT_EQ(engine::Node::liveCount(), before);
+}
+
+class Soak : public ::testing::TestWithParam<uint64_t> {};
+
+TEST_P(Soak, RandomPlayKeepsTheInvariants) {
+    const uint64_t seed = uint64_t(envLong("VM_SOAK_SEED", long(GetParam())));
+    const soak::Figures f = play(seed, envLong("VM_SOAK_SECONDS", 240) * 30);
+    std::printf("soak seed %llu: %s\n", static_cast<unsigned long long>(seed), f.summary().c_str());
+    for (const std::string& finding : f.findings) ADD_FAILURE() << finding;
+    // The player has to get past the menus for the run to mean anything.
+    EXPECT_GT(f.visits.size(), 3u) << f.summary();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Soak, ::testing::Values(1, 2));
+
+}  // namespace
