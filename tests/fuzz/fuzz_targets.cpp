@@ -18,6 +18,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/settings.h"
 #include "engine/headless/script.h"
+#include "engine/render/frame_renderer.h"
 #include "engine/headless/services.h"
 #include "game/ads/NativeBridge.h"
 #include "game/app/keys.h"
@@ -71,6 +72,11 @@ struct Rig {
     ~Rig() { engine::layout::clearCache(); }
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine.director().tick();
+    }
+    /// Draws what the scene shows: fuzzed sizes, scales and angles reach the renderer too.
+    void draw() {
+        static engine::FrameRenderer renderer;
+        renderer.render(engine.director());
     }
     engine::Engine engine;
     engine::Scene::Ptr scene;
@@ -151,6 +157,7 @@ int layoutFile(const uint8_t* data, size_t size) {
     if (!timeline) {
         FUZZ_CHECK(T, !timelineError.empty(), "no timeline and no error");
         rig.frames(3);
+        rig.draw();
         return 0;
     }
     FUZZ_CHECK(T, timeline->duration() >= 0, "negative duration");
@@ -163,6 +170,7 @@ int layoutFile(const uint8_t* data, size_t size) {
     rig.frames(2);
     timeline->play("fuzz", false);
     rig.frames(1);
+    rig.draw();
     checkTree(T, root.get());
     root->removeFromParent();
     rig.frames(1);
@@ -190,6 +198,7 @@ int particleFile(const uint8_t* data, size_t size) {
         FUZZ_CHECK(T, system->particleCount() <= size_t(config.maxParticles), "more particles than maxParticles");
         if (frame == 20) system->setPosition({100, 50});
         if (frame == 30) system->resetSystem();
+        if (frame == 15) rig.draw();
     }
     system->stopSystem();
     rig.frames(1);
