@@ -25,6 +25,8 @@
 #include "engine/core/scene.h"
 #include "engine/headless/services.h"
 #include "game/app/GameApplication.h"
+#include "game/activities/cleaning/GamePlaySceneCleaning.h"
+#include "game/activities/spa/GamePlaySceneSpa.h"
 #include "game/ads/exitMenu.h"
 #include "game/ads/mainAd.h"
 #include "game/app/keys.h"
@@ -52,6 +54,7 @@ struct Figures {
     size_t peakLiveNodes = 0, peakHeapBytes = 0;
     double wallSeconds = 0;
     std::map<std::string, long> visits;   // scene class → visits
+    std::map<std::string, long> layers;   // layer class → layers built (popups included)
     std::vector<std::string> findings;
 
     std::string summary() const {
@@ -63,6 +66,8 @@ struct Figures {
           << longestGateClosed << " frames; peak " << peakLiveNodes << " live nodes, " << peakHeapBytes / 1024
           << " KiB heap in use; visits:";
         for (const auto& [cls, n] : visits) o << " " << cls << "=" << n;
+        o << "; layers built:";
+        for (const auto& [cls, n] : layers) o << " " << cls << "=" << n;
         return o.str();
     }
 };
@@ -108,6 +113,8 @@ private:
         platform_ = static_cast<engine::headless::Platform*>(services.platform.get());
         engine_ = std::make_unique<engine::Engine>(o_.assets, o_.dataDir, std::move(services));
         engine_->bridge().setTransport([](const std::string&) {});
+        engine_->trace().setFrameSource([this] { return f_.frames; });
+        engine_->trace().setSink([this](const std::string& line) { traced(line); });
         app_ = std::make_unique<game::GameApplication>();
         if (!app_->applicationDidFinishLaunching()) find("the game did not launch");
         ++f_.launches;
@@ -138,9 +145,9 @@ private:
         else if (roll < 640) rub(nodePoint());
         else if (roll < 930) frames(1 + long(pick(90)));
         else if (roll < 950) tap(anyPoint());
-        else if (roll < 960) cancel(nodePoint());
-        else if (roll < 975) backKey();
-        else if (roll < 985) backgroundAndBack();
+        else if (roll < 962) cancel(nodePoint());
+        else if (roll < 967) backKey();
+        else if (roll < 977) backgroundAndBack();
         else bridge();
     }
 
@@ -252,29 +259,46 @@ private:
     // --- where to touch --------------------------------------------------------------------------
     uint64_t pick(uint64_t n) { return n ? rng_() % n : 0; }
 
-    /// The centre of a random node's world box in the running scene (clamped to the screen).
+    /// The centre of a random node's world box in the running scene (clamped to the screen); mostly
+    /// one that is shown, as a child touches what it sees.
     engine::Vec2 nodePoint() {
         if (!live()) return {};
         engine::Scene* s = engine_->director().runningScene();
         if (!s) return anyPoint();
         nodes_.clear();
-        std::deque<engine::Node*> queue{s};
-        while (!queue.empty()) {
-            engine::Node* n = queue.front();
-            queue.pop_front();
-            nodes_.push_back(n);
-            for (const auto& c : n->children()) queue.push_back(c.get());
-        }
-        const engine::Vec2 c = nodes_[pick(nodes_.size())]->worldBoundingBox().center();
+        shown_.clear();
+        collect(s, true);
+        const auto& from = !shown_.empty() && pick(5) != 0 ? shown_ : nodes_;
+        const engine::Vec2 c = from[pick(from.size())]->worldBoundingBox().center();
         return {std::clamp(c.x, 0.f, 960.f), std::clamp(c.y, 0.f, 640.f)};
+    }
+
+    void collect(engine::Node* n, bool shown) {
+        nodes_.push_back(n);
+        shown = shown && n->visible() && n->opacity() > 0;
+        if (shown && n->contentSize().width > 0 && n->scaleX() != 0 && n->scaleY() != 0) shown_.push_back(n);
+        for (const auto& c : n->children()) collect(c.get(), shown);
     }
 
     engine::Vec2 anyPoint() { return {float(pick(961)), float(pick(641))}; }
 
+    /// Keeps the last lines of the trace for the findings, and counts the layers built.
+    void traced(const std::string& line) {
+        recent_.push_back(line);
+        if (recent_.size() > 12) recent_.pop_front();
+        static const std::string layer = "\"ev\":\"layer\",\"class\":\"";
+        if (const size_t at = line.find(layer); at != std::string::npos) {
+            const size_t from = at + layer.size();
+            ++f_.layers[line.substr(from, line.find('"', from) - from)];
+        }
+    }
+
     // --- invariants ------------------------------------------------------------------------------
     void find(const std::string& what) {
         std::ostringstream o;
-        o << "seed " << o_.seed << ", game frame " << f_.frames << ", scene " << visit_.cls << ": " << what;
+        o << "seed " << o_.seed << ", game frame " << f_.frames << ", scene " << visit_.cls << ": " << what
+          << "\n  last trace lines:";
+        for (const std::string& l : recent_) o << "\n    " << l.substr(0, 200);
         f_.findings.push_back(o.str());
     }
 
@@ -282,13 +306,18 @@ private:
     void observe() {
         if (!live()) return;
         engine::Scene* s = engine_->director().runningScene();
-        if (!s || s == visit_.scene.lock().get()) return;
+        if (s && s != visit_.scene.lock().get()) startVisit(s);
+        checkSteps();
+    }
+
+    void startVisit(engine::Scene* s) {
         if (auto old = visit_.scene.lock()) {
             Leaving l{{}, visit_.cls, -1};
             census(old.get(), l.nodes);
             leaving_.push_back(std::move(l));
         }
         visit_ = {s->self(), s->className(), false};
+        stepsReported_ = false;
         ++f_.sceneVisits;
         ++f_.visits[visit_.cls];
     }
@@ -318,6 +347,34 @@ private:
         }
         f_.peakLiveNodes = std::max(f_.peakLiveNodes, engine::Node::liveCount());
         if (f_.frames % 300 == 0) f_.peakHeapBytes = std::max(f_.peakHeapBytes, size_t(mallinfo2().uordblks));
+    }
+
+    /// How many steps of the running activity are ready now, where its state can be read; -1 elsewhere.
+    static int readySteps(engine::Layer* layer) {
+        if (auto* spa = dynamic_cast<const game::GamePlaySceneSpa*>(layer)) {
+            const game::spa::Flags& f = spa->flags();
+            int n = (f.pasteReady != 0) + (f.tubReady != 0);
+            for (bool r : {f.brushReady, f.showerReady, f.towelReady, f.shampooReady, f.shower2Ready, f.towel2Ready,
+                           f.steamerReady, f.oilReady, f.handRubReady, f.conditionerReady, f.handRub2Ready,
+                           f.dryerReady, f.soapReady})
+                n += r;
+            return n;
+        }
+        if (auto* room = dynamic_cast<const game::GamePlaySceneCleaning*>(layer)) {
+            int n = room->spongeEnabled() + room->sewingEnabled(1) + room->sewingEnabled(2);
+            for (int k = 1; k <= 5; ++k) n += room->taskEnabled(k);
+            return n;
+        }
+        return -1;
+    }
+
+    void checkSteps() {
+        engine::Scene* s = engine_->director().runningScene();
+        const int ready = s ? readySteps(s->layer()) : -1;
+        if (ready > 1 && !stepsReported_) {
+            stepsReported_ = true;   // once per visit: the state stays wrong until the scene leaves
+            find(std::to_string(ready) + " steps are ready at once");
+        }
     }
 
     /// A dialog waiting for the child keeps the gate closed as long as it is open.
@@ -378,8 +435,10 @@ private:
     Visit visit_;
     std::vector<Leaving> leaving_;
     std::map<std::string, Baseline> baselines_;
-    std::vector<engine::Node*> nodes_;
+    std::vector<engine::Node*> nodes_, shown_;
+    std::deque<std::string> recent_;
     long gateClosed_ = 0;
+    bool stepsReported_ = false;
     size_t nodesBefore_ = 0;
 };
 
