@@ -44,7 +44,7 @@ class Soak : public ::testing::TestWithParam<uint64_t> {};
 
 TEST_P(Soak, RandomPlayKeepsTheInvariants) {
     const uint64_t seed = uint64_t(envLong("VM_SOAK_SEED", long(GetParam())));
-    const soak::Figures f = play(seed, envLong("VM_SOAK_SECONDS", 240) * 30);
+    const soak::Figures f = play(seed, envLong("VM_SOAK_SECONDS", 300) * 30);
     std::printf("soak seed %llu: %s\n", static_cast<unsigned long long>(seed), f.summary().c_str());
     for (const std::string& finding : f.findings) ADD_FAILURE() << finding;
     // The player has to get past the menus for the run to mean anything.

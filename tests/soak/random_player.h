@@ -23,6 +23,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/node.h"
 #include "engine/core/scene.h"
+#include "engine/core/sprite.h"
 #include "engine/headless/services.h"
 #include "game/app/GameApplication.h"
 #include "game/activities/cleaning/GamePlaySceneCleaning.h"
@@ -140,7 +141,8 @@ private:
     // --- one random move -------------------------------------------------------------------------
     void step() {
         const int roll = int(pick(1000));
-        if (roll < 340) tap(nodePoint());
+        if (roll < 120) followHint();
+        else if (roll < 340) tap(nodePoint());
         else if (roll < 540) drag();
         else if (roll < 640) rub(nodePoint());
         else if (roll < 930) frames(1 + long(pick(90)));
@@ -167,6 +169,19 @@ private:
         if (pick(2) == 0) wiggle(b, long(pick(300)), 4 + float(pick(30)));
         if (pick(8) == 0) frames(1 + long(pick(20)));   // the finger rests before it lifts
         ended(b);
+    }
+
+    /// Where a hand pointer shows, a child taps it or brings something there and rubs.
+    void followHint() {
+        const engine::Vec2 from = nodePoint();
+        if (hints_.empty()) return tap(from);
+        const engine::Vec2 to = hints_[pick(hints_.size())]->worldBoundingBox().center();
+        if (pick(3) == 0) return tap(to);
+        ++f_.drags;
+        began(from);
+        for (int i = 1; i <= 10 && live(); ++i) moved(from + (to - from) * (float(i) / 10.f));
+        wiggle(to, 200 + long(pick(120)), 4 + float(pick(20)));
+        ended(to);
     }
 
     void rub(engine::Vec2 p) {
@@ -267,16 +282,25 @@ private:
         if (!s) return anyPoint();
         nodes_.clear();
         shown_.clear();
+        hints_.clear();
         collect(s, true);
         const auto& from = !shown_.empty() && pick(5) != 0 ? shown_ : nodes_;
         const engine::Vec2 c = from[pick(from.size())]->worldBoundingBox().center();
         return {std::clamp(c.x, 0.f, 960.f), std::clamp(c.y, 0.f, 640.f)};
     }
 
+    static bool wayOut(const std::string& name) {
+        return name.starts_with("home") || name.starts_with("next");
+    }
+
     void collect(engine::Node* n, bool shown) {
+        if (focused_ && wayOut(n->name())) return;
         nodes_.push_back(n);
         shown = shown && n->visible() && n->opacity() > 0;
-        if (shown && n->contentSize().width > 0 && n->scaleX() != 0 && n->scaleY() != 0) shown_.push_back(n);
+        if (shown && n->contentSize().width > 0 && n->scaleX() != 0 && n->scaleY() != 0) {
+            shown_.push_back(n);
+            if (auto* sp = dynamic_cast<const engine::Sprite*>(n); sp && sp->picture() == "hand-XS.png") hints_.push_back(n);
+        }
         for (const auto& c : n->children()) collect(c.get(), shown);
     }
 
@@ -317,6 +341,8 @@ private:
             leaving_.push_back(std::move(l));
         }
         visit_ = {s->self(), s->className(), false};
+        // Half the visits the child stays with the activity and leaves the way-out buttons alone.
+        focused_ = pick(2) == 0;
         stepsReported_ = false;
         ++f_.sceneVisits;
         ++f_.visits[visit_.cls];
@@ -435,10 +461,11 @@ private:
     Visit visit_;
     std::vector<Leaving> leaving_;
     std::map<std::string, Baseline> baselines_;
-    std::vector<engine::Node*> nodes_, shown_;
+    std::vector<engine::Node*> nodes_, shown_, hints_;
     std::deque<std::string> recent_;
     long gateClosed_ = 0;
     bool stepsReported_ = false;
+    bool focused_ = false;
     size_t nodesBefore_ = 0;
 };
 
