@@ -54,9 +54,15 @@ void SettingsStore::setWriteObserver(WriteObserver o) { observer_ = std::move(o)
 void SettingsStore::adopt(std::map<std::string, SettingValue> values) { values_ = std::move(values); }
 
 void SettingsStore::write(const std::string& key, SettingValue value) {
-    values_[key] = value;
+    SettingValue& slot = values_[key];
+    const bool changed = slot != value || values_.size() != persistedKeys_;
+    slot = value;
+    // Rewriting an unchanged value leaves the file as it is, unless the last save failed.
     // A failed persist is reported by the backend; the value still counts in memory.
-    persist(values_);
+    if (changed || !persisted_) {
+        persisted_ = persist(values_);
+        persistedKeys_ = values_.size();
+    }
     if (observer_) {
         // Copy: the observer may replace itself or write again from inside the call.
         WriteObserver o = observer_;

@@ -25,7 +25,8 @@ public:
     int getInt(const std::string& key, int def = 0) const;
     std::string getString(const std::string& key, const std::string& def = "") const;
 
-    /// Writes replace value and type, persist, then notify the observer (also when nothing changed).
+    /// Writes replace value and type, persist when the value changed, then notify the observer
+    /// (also when nothing changed).
     void setBool(const std::string& key, bool v);
     void setInt(const std::string& key, int v);
     void setString(const std::string& key, const std::string& v);
@@ -48,6 +49,8 @@ private:
 
     std::map<std::string, SettingValue> values_;
     WriteObserver observer_;
+    bool persisted_ = false;     // the last save succeeded
+    size_t persistedKeys_ = 0;   // keys the map held then
 };
 
 /// Keeps the settings in memory only (tests).

@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "engine/core/node.h"
+#include "engine/core/settings.h"
 #include "tests/soak/random_player.h"
 #include "tests/support/scenario.h"
 
@@ -38,6 +42,32 @@ TEST(LiveNodeCensus, CountsEveryNodeUntilItIsFreed) {
         EXPECT_EQ(engine::Node::liveCount(), before + 3);
     }
     EXPECT_EQ(engine::Node::liveCount(), before);
+}
+
+// The gate is rewritten on nearly every touch: an unchanged value must not cost a durable save,
+// but a value whose save failed must be saved again.
+TEST(SettingsRewrite, OnlyChangedValuesReplaceTheFile) {
+    const std::string dir = testing_support::freshDir("rewrite"), path = dir + "/settings.json";
+    auto inode = [&] {
+        struct stat st {};
+        return ::stat(path.c_str(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    engine::FileSettingsStore store(path);
+    store.setBool("touchState", true);
+    const ino_t first = inode();
+    ASSERT_NE(first, ino_t(0));
+    store.setBool("touchState", true);
+    EXPECT_EQ(inode(), first) << "an unchanged value replaced the file";
+    store.setBool("touchState", false);
+    EXPECT_NE(inode(), first);
+    store.setInt("touchState", 0);   // same key, other type: a change
+    EXPECT_EQ(engine::FileSettingsStore(path).getInt("touchState", -1), 0);
+
+    std::filesystem::remove_all(dir);   // the next save fails
+    store.setInt("touchState", 1);
+    std::filesystem::create_directories(dir);
+    store.setInt("touchState", 1);      // unchanged, but the file does not hold it yet
+    EXPECT_EQ(engine::FileSettingsStore(path).getInt("touchState", -1), 1);
 }
 
 class Soak : public ::testing::TestWithParam<uint64_t> {};
