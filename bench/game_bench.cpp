@@ -124,7 +124,7 @@ void BM_Playthrough(benchmark::State& state) {
     state.counters["game_s_per_wall_s"] =
         benchmark::Counter(double(frames) / 30 * double(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_Playthrough)->ArgName("store_in_shm")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Playthrough)->ArgName("store_in_shm")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 /// Peak resident memory of the real binary playing each activity's script, the highest of the four.
 void BM_PlaythroughPeakMemory(benchmark::State& state) {
