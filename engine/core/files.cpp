@@ -14,10 +14,20 @@ Files::Files(std::string assetRoot, std::string dataDir) : root_(std::move(asset
     if (!dataDir_.empty()) fs::create_directories(dataDir_, ec);
 }
 
-void Files::addSearchPath(std::string dir) { paths_.push_back(std::move(dir)); }
+void Files::addSearchPath(std::string dir) {
+    paths_.push_back(std::move(dir));
+    resolved_.clear();
+}
 
 std::string Files::resolve(const std::string& name) const {
     if (name.empty()) return "";
+    if (auto it = resolved_.find(name); it != resolved_.end()) return it->second;
+    std::string path = find(name);
+    resolved_.emplace(name, path);
+    return path;
+}
+
+std::string Files::find(const std::string& name) const {
     std::error_code ec;
     auto isFile = [&](const fs::path& p) { return fs::is_regular_file(p, ec); };
     const fs::path given(name);
