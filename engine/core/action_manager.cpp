@@ -67,8 +67,8 @@ void ActionManager::tick() {
         Node* target = entries_[i].target;
         ActionPtr action = entries_[i].action;
         // The node and everything above it stay alive while one of its callbacks runs.
-        std::vector<Node::Ptr> keepAlive;
-        for (Node* p = target; p; p = p->parent()) keepAlive.push_back(p->self());
+        KeepAlive keep(keepAlive_);
+        for (Node* p = target; p; p = p->parent()) keep.hold(p->self());
         if (!entries_[i].started) {
             entries_[i].started = true;
             action->start(target);

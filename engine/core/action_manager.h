@@ -28,8 +28,20 @@ private:
         bool started = false;
         bool dead = false;
     };
+    /// Holds nodes on a reused stack, so a frame allocates nothing once warm.
+    class KeepAlive {
+    public:
+        explicit KeepAlive(std::vector<std::shared_ptr<Node>>& stack) : stack_(stack), base_(stack.size()) {}
+        ~KeepAlive() { stack_.resize(base_); }
+        void hold(std::shared_ptr<Node> n) { stack_.push_back(std::move(n)); }
+
+    private:
+        std::vector<std::shared_ptr<Node>>& stack_;
+        size_t base_;
+    };
     void compact();
     std::vector<Entry> entries_;
+    std::vector<std::shared_ptr<Node>> keepAlive_;
     int ticking_ = 0;
 };
 
