@@ -92,6 +92,8 @@ void Director::tick() {
             if (c.done) c.done(ok, path);
         }
     }
+    // The frame's settings writes reach the disk together.
+    engine_.store().flush();
     ++frame_;
 }
 
@@ -107,6 +109,7 @@ void Director::end(int code) {
         json_object_set_new(o, "code", json_integer(code));
         engine_.trace().emit("exit", o);
     }
+    engine_.store().flush();
     engine_.platform().exitProcess(code);
 }
 

@@ -285,7 +285,24 @@ void FileSettingsStore::removeStaleTemps() const {
     ::closedir(d);
 }
 
+FileSettingsStore::~FileSettingsStore() { flush(); }
+
+void FileSettingsStore::setDeferred(bool on) {
+    deferred_ = on;
+    if (!on) flush();
+}
+
+void FileSettingsStore::flush() {
+    if (pending_ && save(values())) pending_ = false;
+}
+
 bool FileSettingsStore::persist(const std::map<std::string, SettingValue>& values) {
+    if (!deferred_) return save(values);
+    pending_ = true;
+    return true;
+}
+
+bool FileSettingsStore::save(const std::map<std::string, SettingValue>& values) {
     JsonPtr root(json_object());
     std::string skipped;
     for (const auto& [key, value] : values) {

@@ -36,6 +36,8 @@ public:
 
     /// Replaces the observer; an empty function removes it.
     void setWriteObserver(WriteObserver o);
+    /// Makes the writes still pending durable; stores that save at once have none.
+    virtual void flush() {}
 
 protected:
     /// Persists the whole map after a write; false when the disk write failed (the value stays in memory).
@@ -68,17 +70,26 @@ public:
     explicit FileSettingsStore(std::string path, std::function<void(const std::string&)> log = {});
 
     const std::string& path() const;
+    /// Deferred: writes are saved together at the next flush() (the engine flushes once a frame),
+    /// each save still atomic, so a kill leaves the values of the last flush. Off: every write saves.
+    void setDeferred(bool on);
+    void flush() override;
+    /// Saves what is still pending.
+    ~FileSettingsStore() override;
 
 protected:
     bool persist(const std::map<std::string, SettingValue>& values) override;
 
 private:
+    bool save(const std::map<std::string, SettingValue>& values);
     void load();
     void removeStaleTemps() const;
     void report(const std::string& line) const;
 
     std::string path_;
     std::function<void(const std::string&)> log_;
+    bool deferred_ = false;
+    bool pending_ = false;
 };
 
 }  // namespace engine

@@ -114,8 +114,11 @@ EngineServices makeServices(const std::string& dataDir, bool inMemory) {
     if (inMemory) {
         s.store = std::make_unique<MemorySettingsStore>();
     } else {
-        s.store = std::make_unique<FileSettingsStore>(dataDir + "/settings.json",
-                                                      [](const std::string& line) { std::cerr << line << "\n"; });
+        auto store = std::make_unique<FileSettingsStore>(dataDir + "/settings.json",
+                                                         [](const std::string& line) { std::cerr << line << "\n"; });
+        // One durable save a frame rather than one a write: the gate alone changes on most touches.
+        store->setDeferred(true);
+        s.store = std::move(store);
     }
     s.audio = std::make_unique<Audio>();
     s.capture = std::make_unique<Capture>();

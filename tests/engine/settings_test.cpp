@@ -337,6 +337,24 @@ std::string crashText(int i) {
     return "n=" + std::to_string(i) + " " + std::string(40 + i % 300, static_cast<char>('a' + i % 26)) + " 🌼";
 }
 
+TEST_F(SettingsFileTest, DeferredWritesReachTheFileTogetherAtTheFlush) {
+    {
+        FileSettingsStore store(path, logger());
+        store.setDeferred(true);
+        store.setInt("a", 1);
+        store.setString("b", "two");
+        EXPECT_FALSE(std::filesystem::exists(path)) << "nothing is saved before the flush";
+        store.flush();
+        FileSettingsStore reader(path, logger());
+        EXPECT_EQ(reader.getInt("a"), 1);
+        EXPECT_EQ(reader.getString("b"), "two");
+        store.setInt("a", 3);   // pending when the store goes away
+    }
+    FileSettingsStore reopened(path, logger());
+    EXPECT_EQ(reopened.getInt("a"), 3);
+    EXPECT_TRUE(logLines.empty());
+}
+
 TEST_F(SettingsFileTest, KilledWriterAlwaysLeavesCompleteConsistentFile) {
     {
         FileSettingsStore seed(path, logger());
