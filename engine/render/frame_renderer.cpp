@@ -47,10 +47,22 @@ void FrameRenderer::render(const std::vector<DrawItem>& items, double darkness) 
         const Affine screen{1, 0, 0, -1, 0, float(height_)};
         const Affine m = screen * it.transform * local;
         const Rect bounds = m.applyToRect({0, 0, float(srcW), float(srcH)});
-        const int x0 = std::max(0, int(std::floor(bounds.minX()))), y0 = std::max(0, int(std::floor(bounds.minY())));
-        const int x1 = std::min(width_, int(std::ceil(bounds.maxX()))), y1 = std::min(height_, int(std::ceil(bounds.maxY())));
+        // Sizes, scales or angles out of range (NaN, infinities) show nothing.
+        if (!std::isfinite(bounds.minX()) || !std::isfinite(bounds.maxX()) || !std::isfinite(bounds.minY()) ||
+            !std::isfinite(bounds.maxY()))
+            continue;
+        const int x0 = int(std::clamp<double>(std::floor(bounds.minX()), 0, width_));
+        const int y0 = int(std::clamp<double>(std::floor(bounds.minY()), 0, height_));
+        const int x1 = int(std::clamp<double>(std::ceil(bounds.maxX()), 0, width_));
+        const int y1 = int(std::clamp<double>(std::ceil(bounds.maxY()), 0, height_));
         if (x0 >= x1 || y0 >= y1) continue;
         const Affine inv = m.inverse();
+        // Sampling starts at the covered box's corner, so the translation stays near the picture
+        // and fits pixman's 16.16 fixed point; a picture squashed below 1/32767 of a pixel shows nothing.
+        const double invX = double(inv.a) * x0 + double(inv.c) * y0 + inv.tx;
+        const double invY = double(inv.b) * x0 + double(inv.d) * y0 + inv.ty;
+        const auto fits = [](double v) { return std::isfinite(v) && std::fabs(v) < 32767.0; };
+        if (!fits(inv.a) || !fits(inv.b) || !fits(inv.c) || !fits(inv.d) || !fits(invX) || !fits(invY)) continue;
         uint32_t* first = const_cast<uint32_t*>(px.data()) + size_t(srcY) * size_t(it.texture->width) + size_t(srcX);
         pixman_image_t* src = pixman_image_create_bits(PIXMAN_a8r8g8b8, srcW, srcH, first, it.texture->width * 4);
         const bool tinted = it.color.r != 255 || it.color.g != 255 || it.color.b != 255;
@@ -72,10 +84,10 @@ void FrameRenderer::render(const std::vector<DrawItem>& items, double darkness) 
         pixman_transform_init_identity(&t);
         t.matrix[0][0] = pixman_double_to_fixed(inv.a);
         t.matrix[0][1] = pixman_double_to_fixed(inv.c);
-        t.matrix[0][2] = pixman_double_to_fixed(inv.tx);
+        t.matrix[0][2] = pixman_double_to_fixed(invX);
         t.matrix[1][0] = pixman_double_to_fixed(inv.b);
         t.matrix[1][1] = pixman_double_to_fixed(inv.d);
-        t.matrix[1][2] = pixman_double_to_fixed(inv.ty);
+        t.matrix[1][2] = pixman_double_to_fixed(invY);
         pixman_image_set_transform(src, &t);
         const bool plainShift = m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && isWhole(m.tx) && isWhole(m.ty);
         pixman_image_set_filter(src, plainShift ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR, nullptr, 0);
@@ -85,7 +97,7 @@ void FrameRenderer::render(const std::vector<DrawItem>& items, double darkness) 
             const pixman_color_t c = color16(0, 0, 0, it.color.a);
             mask = pixman_image_create_solid_fill(&c);
         }
-        pixman_image_composite32(PIXMAN_OP_OVER, src, mask, dest, x0, y0, 0, 0, x0, y0, x1 - x0, y1 - y0);
+        pixman_image_composite32(PIXMAN_OP_OVER, src, mask, dest, 0, 0, 0, 0, x0, y0, x1 - x0, y1 - y0);
         if (mask) pixman_image_unref(mask);
         pixman_image_unref(src);
     }
