@@ -15,8 +15,6 @@ pixman_color_t color16(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
     return {uint16_t(r * 257), uint16_t(g * 257), uint16_t(b * 257), uint16_t(a * 257)};
 }
 
-bool isWhole(double v) { return std::fabs(v - std::round(v)) < 1e-4; }
-
 }  // namespace
 
 FrameRenderer::FrameRenderer(int width, int height)
@@ -45,7 +43,14 @@ void FrameRenderer::render(const std::vector<DrawItem>& items, double darkness) 
         const double sx = it.size.width / srcW, sy = it.size.height / srcH;
         Affine local{float(it.flipX ? -sx : sx), 0, 0, float(-sy), float(it.flipX ? it.size.width : 0), float(it.size.height)};
         const Affine screen{1, 0, 0, -1, 0, float(height_)};
-        const Affine m = screen * it.transform * local;
+        Affine m = screen * it.transform * local;
+        // Unscaled and unturned: land on whole pixels and copy them, rather than filter half a pixel.
+        const bool unscaled = std::fabs(m.a - 1) < 1e-4 && std::fabs(m.d - 1) < 1e-4 && m.b == 0 && m.c == 0;
+        if (unscaled) {
+            m.a = m.d = 1;
+            m.tx = std::round(m.tx);
+            m.ty = std::round(m.ty);
+        }
         const Rect bounds = m.applyToRect({0, 0, float(srcW), float(srcH)});
         // Sizes, scales or angles out of range (NaN, infinities) show nothing.
         if (!std::isfinite(bounds.minX()) || !std::isfinite(bounds.maxX()) || !std::isfinite(bounds.minY()) ||
@@ -89,8 +94,7 @@ void FrameRenderer::render(const std::vector<DrawItem>& items, double darkness) 
         t.matrix[1][1] = pixman_double_to_fixed(inv.d);
         t.matrix[1][2] = pixman_double_to_fixed(invY);
         pixman_image_set_transform(src, &t);
-        const bool plainShift = m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && isWhole(m.tx) && isWhole(m.ty);
-        pixman_image_set_filter(src, plainShift ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR, nullptr, 0);
+        pixman_image_set_filter(src, unscaled ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR, nullptr, 0);
         pixman_image_set_repeat(src, PIXMAN_REPEAT_NONE);
         pixman_image_t* mask = nullptr;
         if (!tinted && it.color.a != 255) {
