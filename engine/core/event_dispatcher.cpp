@@ -38,50 +38,46 @@ EventDispatcher::Id EventDispatcher::add(Entry e, Node* node) {
     return entries_.back()->id;
 }
 
-EventDispatcher::Id EventDispatcher::addTouch(TouchListener l, Node* node) {
+EventDispatcher::Entry EventDispatcher::entry(Kind kind, bool sceneGraph, int priority) {
     Entry e{};
-    e.kind = Kind::Touch;
-    e.sceneGraph = true;
+    e.kind = kind;
+    e.sceneGraph = sceneGraph;
+    e.priority = priority;
+    return e;
+}
+
+EventDispatcher::Id EventDispatcher::addTouch(TouchListener l, Node* node) {
+    Entry e = entry(Kind::Touch, true, 0);
     e.touch = std::move(l);
     return add(std::move(e), node);
 }
 
 EventDispatcher::Id EventDispatcher::addTouchFixed(TouchListener l, int priority, Node* owner) {
-    Entry e{};
-    e.kind = Kind::Touch;
-    e.priority = priority;
+    Entry e = entry(Kind::Touch, false, priority);
     e.touch = std::move(l);
     return add(std::move(e), owner);
 }
 
 EventDispatcher::Id EventDispatcher::addKey(KeyListener l, Node* node) {
-    Entry e{};
-    e.kind = Kind::Key;
-    e.sceneGraph = true;
+    Entry e = entry(Kind::Key, true, 0);
     e.key = std::move(l);
     return add(std::move(e), node);
 }
 
 EventDispatcher::Id EventDispatcher::addKeyFixed(KeyListener l, int priority, Node* owner) {
-    Entry e{};
-    e.kind = Kind::Key;
-    e.priority = priority;
+    Entry e = entry(Kind::Key, false, priority);
     e.key = std::move(l);
     return add(std::move(e), owner);
 }
 
 EventDispatcher::Id EventDispatcher::addAcceleration(AccelerationListener l, Node* node) {
-    Entry e{};
-    e.kind = Kind::Acceleration;
-    e.sceneGraph = true;
+    Entry e = entry(Kind::Acceleration, true, 0);
     e.accel = std::move(l);
     return add(std::move(e), node);
 }
 
 EventDispatcher::Id EventDispatcher::addContact(ContactListener l, Node* node) {
-    Entry e{};
-    e.kind = Kind::Contact;
-    e.sceneGraph = true;
+    Entry e = entry(Kind::Contact, true, 0);
     e.contact = std::move(l);
     return add(std::move(e), node);
 }

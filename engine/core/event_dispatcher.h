@@ -103,6 +103,7 @@ private:
         ContactListener contact;
         bool dead = false;
     };
+    static Entry entry(Kind kind, bool sceneGraph, int priority);
     Id add(Entry e, Node* node);
     /// Live listeners of a kind in the order they are asked.
     std::vector<std::shared_ptr<Entry>> ordered(Kind kind) const;
