@@ -10,44 +10,18 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "tests/engine/fake_services.h"
 #include "engine/core/scene.h"
 
 namespace engine {
 namespace {
 
-struct QuietAudio : AudioEngine {
-    unsigned playEffect(const std::string&, bool, float, float, float) override { return 1; }
-    void pauseEffect(unsigned) override {}
-    void resumeEffect(unsigned) override {}
-    void stopEffect(unsigned) override {}
-    void stopAllEffects() override {}
-    void playBackgroundMusic(const std::string&, bool) override {}
-    void stopBackgroundMusic() override {}
-    void setBackgroundMusicVolume(float) override {}
-    float backgroundMusicVolume() const override { return 1; }
-    bool isBackgroundMusicPlaying() const override { return false; }
-};
-
-struct NoCapture : CaptureService {
-    bool capture(const std::string&) override { return false; }
-};
-
-struct LogPlatform : Platform {
-    std::vector<std::pair<std::string, std::string>>* lines;
-    explicit LogPlatform(std::vector<std::pair<std::string, std::string>>* l) : lines(l) {}
-    void openUrl(const std::string&) override {}
-    void log(const std::string& tag, const std::string& text) override { lines->emplace_back(tag, text); }
-    void exitProcess(int) override {}
-};
+using namespace testing_fakes;
 
 class ParticleTest : public ::testing::Test {
 protected:
     ParticleTest() {
-        EngineServices s;
-        s.store = std::make_unique<MemorySettingsStore>();
-        s.audio = std::make_unique<QuietAudio>();
-        s.capture = std::make_unique<NoCapture>();
-        s.platform = std::make_unique<LogPlatform>(&logs);
+        EngineServices s = quietServices(&logs);
         const auto data = std::filesystem::temp_directory_path() / "vm_particle_test";
         engine = std::make_unique<Engine>(VM_TEST_DATA, data.string(), std::move(s));
         scene = Scene::create();
@@ -64,7 +38,7 @@ protected:
         for (int i = 0; i < n; ++i) engine->director().tick();
     }
 
-    std::vector<std::pair<std::string, std::string>> logs;
+    LogLines logs;
     std::unique_ptr<Engine> engine;
     Scene::Ptr scene;
 };

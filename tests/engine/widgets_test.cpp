@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "engine/core/engine.h"
+#include "tests/engine/fake_services.h"
 #include "engine/core/frame_animation.h"
 #include "engine/core/menu.h"
 #include "engine/core/pixel_test.h"
@@ -26,30 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct QuietAudio : AudioEngine {
-    unsigned playEffect(const std::string&, bool, float, float, float) override { return 1; }
-    void pauseEffect(unsigned) override {}
-    void resumeEffect(unsigned) override {}
-    void stopEffect(unsigned) override {}
-    void stopAllEffects() override {}
-    void playBackgroundMusic(const std::string&, bool) override {}
-    void stopBackgroundMusic() override {}
-    void setBackgroundMusicVolume(float) override {}
-    float backgroundMusicVolume() const override { return 1; }
-    bool isBackgroundMusicPlaying() const override { return false; }
-};
-
-struct NoCapture : CaptureService {
-    bool capture(const std::string&) override { return false; }
-};
-
-struct LogPlatform : Platform {
-    std::vector<std::string>* lines;
-    explicit LogPlatform(std::vector<std::string>* l) : lines(l) {}
-    void openUrl(const std::string&) override {}
-    void log(const std::string& tag, const std::string& text) override { lines->push_back(tag + ": " + text); }
-    void exitProcess(int) override {}
-};
+using namespace testing_fakes;
 
 /// Writes a PNG whose pixel (x, y), counted from the top-left, is colour(x, y) as RGBA.
 void writePng(const fs::path& path, int w, int h, const std::function<uint32_t(int, int)>& rgba) {
@@ -94,11 +72,7 @@ protected:
     static void TearDownTestSuite() { fs::remove_all(root); }
 
     WidgetsTest() {
-        EngineServices s;
-        s.store = std::make_unique<MemorySettingsStore>();
-        s.audio = std::make_unique<QuietAudio>();
-        s.capture = std::make_unique<NoCapture>();
-        s.platform = std::make_unique<LogPlatform>(&logs);
+        EngineServices s = quietServices(&logs);
         engine = std::make_unique<Engine>(root.string(), (root / "data").string(), std::move(s));
         scene = Scene::create();
         engine->director().runWithScene(scene);
@@ -110,7 +84,7 @@ protected:
     EventDispatcher& events() { return engine->events(); }
 
     static inline fs::path root;
-    std::vector<std::string> logs;
+    LogLines logs;
     std::unique_ptr<Engine> engine;
     Scene::Ptr scene;
 };
@@ -364,8 +338,8 @@ TEST_F(WidgetsTest, ShaderReadsItsFragmentSourceAndKeepsTypedUniforms) {
     EXPECT_EQ(ShaderProgram::create("position_texture_color_noMVP", "Shaders/Missing.fsh"), nullptr);
     EXPECT_EQ(ShaderProgram::create("no_such_vertex", "Shaders/Blur.fsh"), nullptr);
     ASSERT_EQ(logs.size(), 2u);
-    EXPECT_NE(logs[0].find("Shaders/Missing.fsh"), std::string::npos);
-    EXPECT_NE(logs[1].find("no_such_vertex"), std::string::npos);
+    EXPECT_NE(logs[0].second.find("Shaders/Missing.fsh"), std::string::npos);
+    EXPECT_NE(logs[1].second.find("no_such_vertex"), std::string::npos);
 
     auto p = ShaderProgram::create("position_texture_color_noMVP", "Shaders/Blur.fsh");
     ASSERT_TRUE(p);
