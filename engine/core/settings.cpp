@@ -145,13 +145,16 @@ json_t* encode(const SettingValue& value) {
 }
 
 std::optional<SettingValue> decode(const json_t* j) {
-    if (json_is_boolean(j)) return SettingValue(json_is_true(j));
+    // Built in place: moving a variant temporary into the optional trips gcc's maybe-uninitialized.
+    using Out = std::optional<SettingValue>;
+    if (json_is_boolean(j)) return Out(std::in_place, std::in_place_type<bool>, json_is_true(j));
     if (json_is_integer(j)) {
         json_int_t v = json_integer_value(j);
         if (v < INT_MIN || v > INT_MAX) return std::nullopt;
-        return SettingValue(static_cast<int>(v));
+        return Out(std::in_place, std::in_place_type<int>, static_cast<int>(v));
     }
-    if (json_is_string(j)) return SettingValue(std::string(json_string_value(j), json_string_length(j)));
+    if (json_is_string(j))
+        return Out(std::in_place, std::in_place_type<std::string>, json_string_value(j), json_string_length(j));
     if (json_is_object(j) && json_object_size(j) == 1) {
         const json_t* hex = json_object_get(j, "hex");
         if (!json_is_string(hex)) return std::nullopt;

@@ -43,6 +43,6 @@ int main(int argc, char** argv) {
     std::cerr << "velvetmeadow: no display; running headless with a trace on standard output\n";
     options.headless = true;
     if (!options.secondsGiven && options.script.empty()) options.seconds = 10;
-    if (options.trace.empty()) options.trace = "-";
+    if (options.trace.empty()) options.trace.assign(1, '-');
     return engine::headless::run(options, makeApp);
 }

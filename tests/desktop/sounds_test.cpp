@@ -5,20 +5,36 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 
 namespace fs = std::filesystem;
 
 namespace {
 
+/// Each string literal of the line that names an .mp3 file.
+void addSoundLiterals(const std::string& line, std::set<std::string>& names) {
+    auto nameChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '/' || c == '.' || c == '-'; };
+    for (size_t open = line.find('"'); open != std::string::npos;) {
+        const size_t close = line.find('"', open + 1);
+        if (close == std::string::npos) break;
+        const std::string text = line.substr(open + 1, close - open - 1);
+        if (text.size() > 4 && text.ends_with(".mp3") && std::all_of(text.begin(), text.end(), nameChar)) {
+            names.insert(text);
+            open = line.find('"', close + 1);
+        } else {
+            open = close;  // the closing quote may open the next literal
+        }
+    }
+}
+
 /// The sound names written out in the game's sources, and those it builds from a number.
 std::set<std::string> namedSounds() {
     std::set<std::string> names;
-    const std::regex literal(R"re("([A-Za-z0-9_/.-]+\.mp3)")re");
     for (const auto& e : fs::recursive_directory_iterator(std::string(VM_SOURCE_DIR) + "/game")) {
         if (e.path().extension() != ".cpp" && e.path().extension() != ".h") continue;
         std::ifstream in(e.path());
@@ -26,7 +42,7 @@ std::set<std::string> namedSounds() {
             // Comments may speak of a name pattern rather than a file.
             const auto code = line.find_first_not_of(" \t");
             if (code == std::string::npos || line.compare(code, 2, "//") == 0) continue;
-            for (std::sregex_iterator m(line.begin(), line.end(), literal), end; m != end; ++m) names.insert((*m)[1]);
+            addSoundLiterals(line, names);
         }
     }
     for (int n = 0; n < 9; ++n) names.insert("sounds/expressions/" + std::to_string(n) + ".mp3");

@@ -129,7 +129,9 @@ TEST_F(DirectorTest, CaptureWritesThePictureAfterTheNextFrameAndCallsBack) {
         EXPECT_EQ(calls, 1);
         EXPECT_EQ(result, !failing);
         EXPECT_EQ(path, dataDir_ + "/shot.png");
-        if (!failing) EXPECT_GT(std::filesystem::file_size(path), 0u);
+        if (!failing) {
+            EXPECT_GT(std::filesystem::file_size(path), 0u);
+        }
         std::filesystem::remove(path);
     }
     EXPECT_EQ(lines("\"ev\":\"capture\",\"file\":\"shot.png\",\"ok\":false").size(), 1u);

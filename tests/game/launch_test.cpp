@@ -130,8 +130,11 @@ TEST(Launch, BootThenSplashThenMainMenuOnTime) {
 TEST(Launch, TouchesOnBootAndSplashDoNothing) {
     const Trace run = testing_support::runScript("tap 480 320\nwait 1\ntap 480 320\ntap 100 600\nwait 5\n");
     ASSERT_EQ(run.status, 0) << run.stderrText;
-    for (json_t* ev : run.all("touch"))
-        if (str(ev, "phase") == "began") EXPECT_FALSE(json_is_true(json_object_get(ev, "claimed")));
+    for (json_t* ev : run.all("touch")) {
+        if (str(ev, "phase") == "began") {
+            EXPECT_FALSE(json_is_true(json_object_get(ev, "claimed")));
+        }
+    }
     EXPECT_EQ(frameOf(run.first("scene", "class", "MainMenu")), 116);
 }
 

@@ -84,8 +84,11 @@ TEST(MainMenuExitDialog, TapsWhereTheButtonsShowWhileItIsClosedDoNothing) {
     EXPECT_TRUE(run.all("exit").empty());
     EXPECT_TRUE(anims(run, "exitMenu.csb").empty());
     const long firstTap = frameOf(run.all("touch").front());
-    for (const auto& [frame, open] : gateWrites(run))
-        if (frame >= firstTap) EXPECT_TRUE(open) << "the gate closed at frame " << frame;
+    for (const auto& [frame, open] : gateWrites(run)) {
+        if (frame >= firstTap) {
+            EXPECT_TRUE(open) << "the gate closed at frame " << frame;
+        }
+    }
 }
 
 TEST(MainMenuExitDialog, BackDuringThePopupsFirstFourSecondsKeepsTheGateClosed) {

@@ -220,9 +220,11 @@ TEST_F(MainMenuHere, TouchWhileAnAdIsShowingIsIgnoredEntirely) {
     EXPECT_EQ(traced("\"ev\":\"effect\""), effects) << "no sound";
     EXPECT_EQ(controlAnims(), anims) << "no animation";
     EXPECT_EQ(e().director().runningScene(), scene.get()) << "play went on";
-    for (const auto& child : menu->children())
-        if (auto* system = dynamic_cast<engine::ParticleSystem*>(child.get()))
+    for (const auto& child : menu->children()) {
+        if (auto* system = dynamic_cast<engine::ParticleSystem*>(child.get())) {
             EXPECT_FALSE(system->isActive() || system->particleCount() > 0) << "a burst fired";
+        }
+    }
     EXPECT_TRUE(menu->titleTapEnabled());
     EXPECT_FALSE(menu->rateYesEnabled());
 
