@@ -16,111 +16,12 @@
 #include "engine/core/json_util.h"
 #include "engine/desktop/desktop_bridge_host.h"
 #include "engine/headless/services.h"
+#include "engine/mixer/mixer_audio.h"
 #include "engine/render/frame_renderer.h"
 
 namespace engine::desktop {
 
 namespace {
-
-/// Effects and music through the mixer; every call is also traced like a headless run.
-/// Pitch cannot be honoured: the mixer plays samples at their own rate.
-class MixerAudio : public headless::Audio {
-public:
-    explicit MixerAudio(bool open) : open_(open) {}
-    ~MixerAudio() override {
-        if (!open_) return;
-        Mix_HaltChannel(-1);
-        Mix_HaltMusic();
-        if (music_) Mix_FreeMusic(music_);
-        for (auto& [path, chunk] : chunks_) Mix_FreeChunk(chunk);
-    }
-    unsigned playEffect(const std::string& path, bool loop, float pitch, float pan, float gain) override {
-        const unsigned id = headless::Audio::playEffect(path, loop, pitch, pan, gain);
-        Mix_Chunk* chunk = load(path);
-        if (!chunk) return id;
-        const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-        if (channel < 0) return id;
-        const float p = std::clamp(pan, -1.0f, 1.0f);
-        Mix_SetPanning(channel, Uint8(std::lround(127 * (1 - p))), Uint8(std::lround(127 * (1 + p))));
-        Mix_Volume(channel, int(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
-        channels_[id] = {channel, chunk};
-        return id;
-    }
-    void pauseEffect(unsigned id) override {
-        headless::Audio::pauseEffect(id);
-        if (int c = channelOf(id); c >= 0) Mix_Pause(c);
-    }
-    void resumeEffect(unsigned id) override {
-        headless::Audio::resumeEffect(id);
-        if (int c = channelOf(id); c >= 0) Mix_Resume(c);
-    }
-    void stopEffect(unsigned id) override {
-        headless::Audio::stopEffect(id);
-        if (int c = channelOf(id); c >= 0) Mix_HaltChannel(c);
-        channels_.erase(id);
-    }
-    void stopAllEffects() override {
-        headless::Audio::stopAllEffects();
-        if (open_) Mix_HaltChannel(-1);
-        channels_.clear();
-    }
-    void playBackgroundMusic(const std::string& path, bool loop) override {
-        headless::Audio::playBackgroundMusic(path, loop);
-        if (!open_) return;
-        Mix_HaltMusic();
-        if (music_) Mix_FreeMusic(music_);
-        music_ = nullptr;
-        const std::string file = resolve(path);
-        if (!file.empty()) music_ = Mix_LoadMUS(file.c_str());
-        if (!music_) {
-            skipped(path);
-            return;
-        }
-        Mix_VolumeMusic(int(std::lround(backgroundMusicVolume() * MIX_MAX_VOLUME)));
-        Mix_PlayMusic(music_, loop ? -1 : 1);
-    }
-    void stopBackgroundMusic() override {
-        headless::Audio::stopBackgroundMusic();
-        if (open_) Mix_HaltMusic();
-    }
-    void setBackgroundMusicVolume(float volume) override {
-        headless::Audio::setBackgroundMusicVolume(volume);
-        if (open_) Mix_VolumeMusic(int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
-    }
-
-private:
-    static std::string resolve(const std::string& path) {
-        return Engine::exists() ? Engine::current().files().resolve(path) : "";
-    }
-    void skipped(const std::string& path) {
-        if (reported_.insert(path).second && Engine::exists())
-            Engine::current().log("audio", "cannot play " + path + ": missing or unreadable");
-    }
-    Mix_Chunk* load(const std::string& path) {
-        if (!open_) return nullptr;
-        if (auto it = chunks_.find(path); it != chunks_.end()) return it->second;
-        const std::string file = resolve(path);
-        Mix_Chunk* c = file.empty() ? nullptr : Mix_LoadWAV(file.c_str());
-        if (!c) {
-            skipped(path);
-            return nullptr;
-        }
-        chunks_[path] = c;
-        return c;
-    }
-    int channelOf(unsigned id) const {
-        auto it = channels_.find(id);
-        if (!open_ || it == channels_.end()) return -1;
-        // The channel may have moved on to another effect since.
-        return Mix_GetChunk(it->second.first) == it->second.second ? it->second.first : -1;
-    }
-
-    bool open_;
-    std::map<std::string, Mix_Chunk*> chunks_;
-    std::map<unsigned, std::pair<int, Mix_Chunk*>> channels_;
-    std::set<std::string> reported_;
-    Mix_Music* music_ = nullptr;
-};
 
 class DesktopPlatform : public headless::Platform {
 public:
