@@ -442,10 +442,10 @@ TEST_F(CleaningRoom, TheNeedleDoesNothingDuringTheFirstSewingStep) {
 }
 
 TEST_F(CleaningRoom, TheCameraButtonStaysAtScaleZero) {
-    EXPECT_EQ(node("camera")->scaleX(), 0.0f);
+    EXPECT_EQ(node("cameraButton")->scaleX(), 0.0f);
     playStages(1, 11);
-    EXPECT_EQ(node("camera")->scaleX(), 0.0f);
-    for (const char* n : {"home", "next"}) EXPECT_EQ(node(n)->scaleX(), 0.0f) << n;
+    EXPECT_EQ(node("cameraButton")->scaleX(), 0.0f);
+    for (const char* n : {"homeButton", "nextButton"}) EXPECT_EQ(node(n)->scaleX(), 0.0f) << n;
     EXPECT_EQ(since(0, "layer", "class", "LevelUp").size(), 1u);
 }
 
@@ -548,7 +548,7 @@ TEST(CleaningPlaythrough, FromSelectionThroughElevenStagesToTheLevelCompletePopu
     for (const char* tool : {"brushDust", "wiper", "brushSpider", "sponge"}) EXPECT_FALSE(visibleIn(tree, tool)) << tool;
     EXPECT_FALSE(visibleIn(tree, "bar"));
     EXPECT_TRUE(visibleIn(tree, "bedPillowFluffy"));
-    for (const char* side : {"home", "next", "camera"}) {
+    for (const char* side : {"homeButton", "nextButton", "cameraButton"}) {
         json_t* scale = json_object_get(treeNode(tree, side), "scale");
         EXPECT_EQ(json_number_value(json_array_get(scale, 0)), 0.0) << side;
     }
@@ -569,8 +569,8 @@ TEST(CleaningSideControls, HomeAndNextLeaveTheRoom) {
         const char* nextScene;
         bool storesHandPointer;
     };
-    for (const Case& c : {Case{"home", "GamePlayScenceSelection", true},
-                          Case{"next", "GamePlaySceneDressUp", false}}) {
+    for (const Case& c : {Case{"homeButton", "GamePlayScenceSelection", true},
+                          Case{"nextButton", "GamePlaySceneDressUp", false}}) {
         SCOPED_TRACE(c.button);
         // In the middle of the trash stage.
         const auto run = testing_support::runScript(std::string(kToTheRoom) + "tap @btn1\nwait 1.5\ntap @" + c.button +
@@ -617,7 +617,7 @@ TEST(CleaningSideControls, TheCameraCaptureGivesTheSideControlsBackAndSavesOnlyO
         EXPECT_EQ(indexFrom(run, captured, "bridge_out", "savePhoto") >= 0, !fails);
 
         json_t* tree = run.lastTree();
-        for (const char* side : {"home", "next", "camera"}) EXPECT_TRUE(visibleIn(tree, side)) << side;
+        for (const char* side : {"homeButton", "nextButton", "cameraButton"}) EXPECT_TRUE(visibleIn(tree, side)) << side;
         json_t* values = json_object_get(run.all("store_dump").back(), "values");
         EXPECT_TRUE(json_is_true(json_object_get(values, "touchState"))) << "the gate opens again";
     }

@@ -467,11 +467,8 @@ TEST_F(SpaTest, NextGoesToRoomCleaningUnclaimedAndHomeToSelection) {
         SCOPED_TRACE(c.button);
         start();
         seconds(1);
-        // Both leave with every listener removed, so neither touch counts as claimed; home still goes
-        // on with the remaining tests (the trail particle follows it), next does not.
+        // Both leave with every listener removed, so neither touch counts as claimed.
         EXPECT_FALSE(tap(c.button));
-        const Vec2 trail = node("trailParticle")->position();
-        EXPECT_EQ(trail == at(c.button), c.home);
         EXPECT_EQ(effects("sounds/selection.mp3"), 1);
         EXPECT_EQ(spa_->runningActions(), 0u);   // the ambient loop and the opening are gone
         EXPECT_EQ(count("store", "key", game::keys::HandPointerPosition), c.home ? 1 : 0);

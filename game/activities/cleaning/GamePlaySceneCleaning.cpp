@@ -151,12 +151,14 @@ bool GamePlaySceneCleaning::init(PhysicsWorld* world) {
 
     if (auto p = ParticleSystem::create("particles/explosion.plist")) {
         burstParticle_ = p.get();
+        p->setName("burstParticle");
         p->setPosition(480, 320);
         addChild(p, 5);
         p->stopSystem();
     }
     if (auto p = ParticleSystem::create("particles/moveParticle.plist")) {
         trailParticle_ = p.get();
+        p->setName("trailParticle");
         p->setPosition(480, 320);
         addChild(p, 6);
         p->stopSystem();
@@ -236,39 +238,15 @@ bool GamePlaySceneCleaning::init(PhysicsWorld* world) {
         needle_ = root_->find("needle");
     }
 
-    auto camera = Sprite::create("camera.png");
-    if (auto panel = layout::load("snapShot.csb")) {
-        snapPanel_ = panel.get();
-        snapTimeline_ = layout::timeline("snapShot.csb");
-        addChild(panel, 3);
-        if (snapTimeline_) panel->runAction(snapTimeline_);
-    }
-    if (camera) {
-        cameraBtn_ = camera.get();
-        camera->setName("camera");
-        camera->setPosition(50, 230);
-        camera->setScale(0);
-        addChild(camera, 3);
-    }
-    if (snapPanel_) {
-        saveBtn_ = snapPanel_->findPath("frame/save");
-        if (saveBtn_) scaleUpDown(saveBtn_, 0.4f, 2.0f, 1.5f);
-        crossBtn_ = snapPanel_->findPath("frame/cross");
-    }
-
-    if (auto home = Sprite::create("home.png")) {
-        homeBtn_ = home.get();
-        home->setName("home");
-        home->setPosition(50, 50);
-        addChild(home, 1);
-    }
-    addSoundButton(50, 110, this);
-    if (auto next = Sprite::create("next.png")) {
-        nextBtn_ = next.get();
-        next->setName("next");
-        next->setPosition(50, 170);
-        addChild(next, 1);
-    }
+    sideControls_.add(*this, {.home = {50, 50},
+                              .next = {50, 170},
+                              .camera = {50, 230},
+                              .sound = {50, 110},
+                              .cameraHidden = true,
+                              .nextScene = &GamePlaySceneDressUp::createScene});
+    sideControls_.onCapture = [this] {
+        if (burstParticle_) burstParticle_->stopSystem();
+    };
     return true;
 }
 
@@ -561,20 +539,7 @@ void GamePlaySceneCleaning::finish() {
         popup->showLevel();
     }
     burst();
-    for (Node* n : {nextBtn_, homeBtn_, cameraBtn_})
-        if (n) n->setScale(0);
-    hideSoundBtn();
-}
-
-void GamePlaySceneCleaning::onScreenShot(bool succeed, const std::string&) {
-    showSideControls();
-    enableSceneTouch();
-    if (succeed) Engine::current().bridge().send(NativeBridge::savePhoto);
-}
-
-void GamePlaySceneCleaning::showSideControls() {
-    for (Node* n : {homeBtn_, cameraBtn_, nextBtn_}) showNode(n, true);
-    showSoundBtn();
+    sideControls_.collapse();
 }
 
 // ---- Touch began --------------------------------------------------------------------------------
@@ -589,60 +554,7 @@ bool GamePlaySceneCleaning::onTouchBegan(Touch& touch) {
         trailParticle_->resetSystem();
     }
 
-    if (hit(homeBtn_, p)) {
-        disableSceneTouch();
-        stopAllActions();
-        stopAllEffect();
-        playEffect("sounds/selection.mp3");
-        Engine::current().store().setInt(keys::HandPointerPosition, 1);
-        Engine::current().events().removeAll();
-        runWithInterScene(GamePlayScenceSelection::createScene());
-    }
-
-    if (hit(nextBtn_, p)) {
-        Engine::current().events().removeAll();
-        stopAllActions();
-        stopAllEffect();
-        playEffect("sounds/selection.mp3");
-        runScene(GamePlaySceneDressUp::createScene());
-        return false;
-    }
-
-    if (hit(cameraBtn_, p)) {
-        disableSceneTouch();
-        playEffect("sounds/camera.mp3");
-        playEffect("sounds/completion.mp3");
-        if (burstParticle_) burstParticle_->stopSystem();
-        for (Node* n : {homeBtn_, nextBtn_, cameraBtn_}) showNode(n, false);
-        hideSoundBtn();
-        setScale(1, 1);
-        Engine::current().textures().removeAll();
-        std::weak_ptr<Node> weak = self();
-        Engine::current().director().captureScreen(
-            [weak](bool ok, const std::string& path) {
-                if (auto layer = std::static_pointer_cast<GamePlaySceneCleaning>(weak.lock()))
-                    layer->onScreenShot(ok, path);
-            },
-            "GalleryImageName.png");
-        return false;
-    }
-
-    if (saveBtn_ && saveBtn_->parent() && saveBtn_->boundingBox().contains(saveBtn_->parent()->toNode(w))) {
-        showSideControls();
-        playEffect("sounds/save.mp3");
-        if (snapTimeline_) snapTimeline_->play("snapOut", false);
-        Engine::current().bridge().send(NativeBridge::savePhoto);
-        return false;
-    }
-    if (crossBtn_ && crossBtn_->parent() && crossBtn_->boundingBox().contains(crossBtn_->parent()->toNode(w))) {
-        crossBtn_->runAction(act::spawn({
-            act::sequence({act::scaleTo(0.2, 1.0f), act::scaleTo(0.2, 1.2f)}),
-            act::sequence({act::tintTo(0.2, {190, 190, 190}), act::tintTo(0.2, {255, 255, 255})}),
-        }));
-        showSideControls();
-        if (snapTimeline_) snapTimeline_->play("snapOut", false);
-        return false;
-    }
+    if (sideControls_.touchBegan(p, w)) return false;
 
     if (taskEnabled_[0] && hit(btn_[0], p)) {
         playEffect("sounds/selection.mp3");

@@ -9,6 +9,7 @@
 #include "engine/core/action.h"
 #include "engine/core/math.h"
 #include "engine/core/scene.h"
+#include "game/base/SideControls.h"
 #include "game/base/loadAd.h"
 
 namespace engine {
@@ -43,9 +44,6 @@ public:
     bool onContactPreSolve(engine::PhysicsContact&) override { return false; }
     void onContactPostSolve(engine::PhysicsContact&) override {}
     void onAcceleration(const engine::Acceleration&) override {}
-
-    /// A screen capture has been written (or failed): the side controls come back.
-    void onScreenShot(bool succeed, const std::string& path);
 
     // Stage state, readable by tests.
     bool taskEnabled(int k) const { return k >= 1 && k <= 5 && taskEnabled_[k - 1]; }
@@ -95,7 +93,6 @@ private:
     void releaseItem(Collection c);
     void releaseTool(Tool t);
     bool& stageFlag(Tool t);
-    void showSideControls();
 
     // Timeline helpers that tolerate a missing layout.
     void playScene(const std::string& name, bool loop = false);
@@ -104,15 +101,9 @@ private:
     void pauseStrip(int frame);
 
     // Screen furniture.
-    engine::Node* homeBtn_ = nullptr;
-    engine::Node* nextBtn_ = nullptr;
-    engine::Node* cameraBtn_ = nullptr;
+    SideControls sideControls_;
     engine::Node* handPointer_ = nullptr;
     engine::Layer* exitLayer_ = nullptr;
-    engine::Node* snapPanel_ = nullptr;
-    std::shared_ptr<engine::Timeline> snapTimeline_;
-    engine::Node* saveBtn_ = nullptr;
-    engine::Node* crossBtn_ = nullptr;
     engine::ParticleSystem* burstParticle_ = nullptr;
     engine::ParticleSystem* trailParticle_ = nullptr;
 

@@ -100,6 +100,7 @@ bool GamePlaySceneDressUp::init() {
     heldCategory_ = 0;
 
     trail_ = ParticleSystem::create("particles/moveParticle.plist");
+    if (trail_) trail_->setName("trailParticle");
 
     auto root = layout::load(kLayout);
     root_ = root.get();
@@ -108,13 +109,6 @@ bool GamePlaySceneDressUp::init() {
         root->setPosition(0, 0);
         addChild(root, 0);
     }
-
-    homeBtn_ = Sprite::create("home.png");
-    nextBtn_ = Sprite::create("next.png");
-    cameraBtn_ = Sprite::create("camera.png");
-    if (homeBtn_) homeBtn_->setName("homeButton");
-    if (nextBtn_) nextBtn_->setName("nextButton");
-    if (cameraBtn_) cameraBtn_->setName("cameraButton");
 
     auto find = [this](const std::string& name) { return root_ ? root_->child(name) : nullptr; };
 
@@ -185,20 +179,25 @@ bool GamePlaySceneDressUp::init() {
 // ---- Entry -------------------------------------------------------------------------------------
 
 void GamePlaySceneDressUp::onEnter() {
-    if (homeBtn_ && !homeBtn_->parent()) {
-        homeBtn_->setPosition(50, 50);
-        addChild(homeBtn_, 1);
-    }
-    if (cameraBtn_ && !cameraBtn_->parent()) {
-        cameraBtn_->setPosition(50, 120);
-        cameraBtn_->setScale(0);
-        addChild(cameraBtn_, 1);
-    }
-    if (!soundMenu()) addSoundButton(50, 120, this);
-    if (nextBtn_ && !nextBtn_->parent()) {
-        nextBtn_->setPosition(50, 190);
-        nextBtn_->setScale(1);
-        addChild(nextBtn_, 1);
+    if (!sideControls_.home()) {
+        sideControls_.add(*this, {.home = {50, 50},
+                                  .next = {50, 190},
+                                  .camera = {50, 120},
+                                  .sound = {50, 120},
+                                  .handPointer = 2,
+                                  .homeClosesGate = false,
+                                  .cameraHidden = true,
+                                  .cameraChime = false,
+                                  .photoPanel = false,
+                                  .nextScene = &GamePlaySceneDressUp::createScene});
+        sideControls_.onCapture = [this] {
+            setCategoryButtonsVisible(false);
+            showNode(grid_, false);
+        };
+        sideControls_.onControlsBack = [this] {
+            setCategoryButtonsVisible(true);
+            showNode(grid_, false);
+        };
     }
     if (trail_ && !trail_->parent()) {
         trail_->setPosition(480, 320);
@@ -259,20 +258,9 @@ bool GamePlaySceneDressUp::onTouchBegan(Touch& touch) {
         trail_->setPosition(p);
         trail_->resetSystem();
     }
-    if (hit(homeBtn_.get(), p)) {
-        stopForLeaving();
-        Engine::current().store().setInt(keys::HandPointerPosition, 2);
-        runScene(GamePlayScenceSelection::createScene());
-        return false;
-    }
-    if (hit(nextBtn_.get(), p)) {
-        stopForLeaving();
-        runScene(GamePlaySceneDressUp::createScene());
-        return false;
-    }
+    if (sideControls_.touchBegan(p, w)) return false;
 
     if (doneEnabled_ && hit(doneBtn_, p)) doneTapped();
-    if (isShown(cameraBtn_.get()) && hit(cameraBtn_.get(), p)) cameraTapped();
 
     for (int c = kFirstCategoryButton; c < kCategoryButtons; ++c) {
         if (!hit(btn_[c], p)) continue;
@@ -310,13 +298,6 @@ bool GamePlaySceneDressUp::onTouchBegan(Touch& touch) {
     return true;
 }
 
-void GamePlaySceneDressUp::stopForLeaving() {
-    Engine::current().events().removeAll();
-    stopAllActions();
-    stopAllEffect();
-    playEffect(kSelectionSound);
-}
-
 void GamePlaySceneDressUp::doneTapped() {
     playEffect(kSelectionSound);
     doneEnabled_ = false;
@@ -334,21 +315,6 @@ void GamePlaySceneDressUp::doneTapped() {
         act::delay(0.5),
         act::call([this] { finish(); }),
     }));
-}
-
-void GamePlaySceneDressUp::cameraTapped() {
-    disableSceneTouch();
-    playEffect("sounds/camera.mp3");
-    setControlsVisible(false);
-    showNode(grid_, false);
-    Node::setScale(1.0f, 1.0f);
-    Engine::current().textures().removeAll();
-    std::weak_ptr<Node> self = weak_from_this();
-    Engine::current().director().captureScreen(
-        [self](bool ok, const std::string& path) {
-            if (auto me = self.lock()) static_cast<GamePlaySceneDressUp*>(me.get())->onScreenShot(ok, path);
-        },
-        "GalleryImageName.png");
 }
 
 void GamePlaySceneDressUp::pick(int n, Vec2 p) {
@@ -456,29 +422,12 @@ void GamePlaySceneDressUp::finish() {
         popup->returncapture();
     }
     restart(shineStars_);
-    if (nextBtn_) nextBtn_->setScale(0);
-    if (homeBtn_) homeBtn_->setScale(0);
-    hideSoundBtn();
-    if (cameraBtn_) cameraBtn_->setScale(0);
+    sideControls_.collapse();
 }
 
-void GamePlaySceneDressUp::onScreenShot(bool succeeded, const std::string&) {
-    enableSceneTouch();
-    setControlsVisible(true);
-    showNode(grid_, false);
-    if (succeeded) Engine::current().bridge().send(NativeBridge::savePhoto);
-}
-
-void GamePlaySceneDressUp::setControlsVisible(bool on) {
+void GamePlaySceneDressUp::setCategoryButtonsVisible(bool on) {
     for (Node* b : btn_) showNode(b, on);
     showNode(buttonsgrid_, on);
-    showNode(homeBtn_.get(), on);
-    showNode(cameraBtn_.get(), on);
-    showNode(nextBtn_.get(), on);
-    if (on)
-        showSoundBtn();
-    else
-        hideSoundBtn();
 }
 
 void GamePlaySceneDressUp::playExpression() {

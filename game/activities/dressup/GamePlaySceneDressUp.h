@@ -7,6 +7,7 @@
 
 #include "engine/core/scene.h"
 #include "game/activities/dressup/DressUpCatalogue.h"
+#include "game/base/SideControls.h"
 #include "game/base/loadAd.h"
 
 namespace engine {
@@ -38,8 +39,6 @@ public:
     void gridFun();
     /// Hides every thumbnail and the panel.
     void gridFunOut();
-    /// Completion of the camera's screen capture: the controls come back; a photo is saved on success.
-    void onScreenShot(bool succeeded, const std::string& path);
 
     int currentCategory() const { return currentCategory_; }
     int currentPage() const { return currentPage_; }
@@ -51,10 +50,7 @@ public:
 
 private:
     // Touch-began steps
-    /// What home and next do before they switch: no listener, action or sound of this scene goes on.
-    void stopForLeaving();
     void doneTapped();
-    void cameraTapped();
     /// Takes item n (1..12) of the current category from the panel.
     void pick(int n, engine::Vec2 p);
     // Touch-moved step
@@ -64,7 +60,7 @@ private:
     void finish();
 
     void playExpression();
-    void setControlsVisible(bool on);
+    void setCategoryButtonsVisible(bool on);
 
     engine::Node* root_ = nullptr;
     std::shared_ptr<engine::Timeline> sceneTimeline_;
@@ -94,9 +90,7 @@ private:
     engine::Node* moreGames_ = nullptr;
 
     // Side controls, added to the layer when it enters the stage.
-    std::shared_ptr<engine::Sprite> homeBtn_;
-    std::shared_ptr<engine::Sprite> nextBtn_;
-    std::shared_ptr<engine::Sprite> cameraBtn_;
+    SideControls sideControls_;
     std::shared_ptr<engine::ParticleSystem> trail_;
 
     int currentCategory_ = 0;

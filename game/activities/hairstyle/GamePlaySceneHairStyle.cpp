@@ -231,16 +231,17 @@ bool Self::init(PhysicsWorld* world) {
 
     burstHolder_ = ParticleSystem::create("particles/explosion.plist");
     trailHolder_ = ParticleSystem::create("particles/moveParticle.plist");
+    if (burstHolder_) burstHolder_->setName("burstParticle");
+    if (trailHolder_) trailHolder_->setName("trailParticle");
     burst_ = burstHolder_.get();
     trail_ = trailHolder_.get();
     rootHolder_ = layout::load(kLayout);
     root_ = rootHolder_.get();
-    addSideControls();
     sceneTimeline_ = layout::timeline(kLayout);
 
     startLayoutTimelines();
     findNodes();
-    addPhotoPanel();
+    addSideControls();
     return true;
 }
 
@@ -254,17 +255,15 @@ void Self::setPhyWorld(PhysicsWorld* world) {
 }
 
 void Self::addSideControls() {
-    if (auto home = Sprite::create("home.png")) {
-        home->setPosition(910, 50);
-        addChild(home, 1);
-        homeBtn_ = home.get();
-    }
-    if (auto next = Sprite::create("next.png")) {
-        next->setPosition(910, 230);
-        addChild(next, 1);
-        nextBtn_ = next.get();
-    }
-    addSoundButton(910, 170, this);
+    sideControls_.add(*this, {.home = {910, 50},
+                              .next = {910, 230},
+                              .camera = {910, 110},
+                              .sound = {910, 170},
+                              .nextScene = &GamePlaySceneSpa::createScene});
+    sideControls_.onCapture = [this] {
+        stop(burst_);
+        stop(shineStars_);
+    };
 }
 
 void Self::findNodes() {
@@ -367,25 +366,6 @@ void Self::startLayoutTimelines() {
     play(curtainsTimeline_, "curtainsAni", true);
 }
 
-void Self::addPhotoPanel() {
-    auto panel = layout::load(kPanel);
-    if (panel) {
-        addChild(panel, 3);
-        snapShot_ = panel.get();
-        panelTimeline_ = runTimeline(snapShot_, kPanel);
-        if (Node* frame = snapShot_->child("frame")) {
-            save_ = frame->child("save");
-            cross_ = frame->child("cross");
-        }
-    }
-    if (auto camera = Sprite::create("camera.png")) {
-        camera->setPosition(910, 110);
-        addChild(camera, 3);
-        cameraBtn_ = camera.get();
-    }
-    if (save_) scaleUpDown(save_, 0.4f, 2.0f, 1.5f);
-}
-
 // ---- Entry -------------------------------------------------------------------------------------
 
 void Self::onEnter() {
@@ -410,6 +390,7 @@ void Self::onEnter() {
     fadeNode(foam_, 0);
 
     if (auto hand = Sprite::create("hand-XS.png")) {
+        hand->setName("handPointer");
         shakeNodeEase(hand.get(), 0, -5, 0.5f);
         hand->setVisible(false);
         addChild(hand, 7);
@@ -460,18 +441,11 @@ bool Self::onTouchBegan(Touch& touch) {
     const Vec2 w = touch.location;
     const Vec2 p = toNode(w);
 
-    homeButtonTouched(p);
-    if (nextButtonTouched(p)) return false;
-
     if (trail_) {
         trail_->setPosition(p);
         trail_->resetSystem();
     }
-    if (cameraBtn_ && cameraBtn_->boundingBox().contains(p)) {
-        takePhoto();
-        return false;
-    }
-    if (photoPanelTouched(w)) return false;
+    if (sideControls_.touchBegan(p, w)) return false;
 
     for (int t = 0; t < 5; ++t) pickUp(kTools[t], p);
     gridTouched(kGrids[0], p, w);
@@ -481,86 +455,6 @@ bool Self::onTouchBegan(Touch& touch) {
     tickTouched(p);
     pickUp(kTools[6], p);
     return true;
-}
-
-bool Self::homeButtonTouched(Vec2 p) {
-    if (!homeBtn_ || !homeBtn_->boundingBox().contains(p)) return false;
-    disableSceneTouch();
-    stopAllActions();
-    stopAllEffect();
-    playEffect(kSelection);
-    Engine::current().store().setInt(keys::HandPointerPosition, 1);
-    Engine::current().events().removeAll();
-    runWithInterScene(GamePlayScenceSelection::createScene());
-    return true;
-}
-
-bool Self::nextButtonTouched(Vec2 p) {
-    if (!nextBtn_ || !nextBtn_->boundingBox().contains(p)) return false;
-    Engine::current().events().removeAll();
-    stopAllActions();
-    stopAllEffect();
-    playEffect(kSelection);
-    runScene(GamePlaySceneSpa::createScene());
-    return true;
-}
-
-void Self::takePhoto() {
-    disableSceneTouch();
-    playEffect("sounds/camera.mp3");
-    playEffect(kCompletion);
-    stop(burst_);
-    stop(shineStars_);
-    hideControls();
-    Node::setScale(1.0f, 1.0f);
-    Engine::current().textures().removeAll();
-    std::weak_ptr<Node> self = weak_from_this();
-    Engine::current().director().captureScreen(
-        [self](bool ok, const std::string& path) {
-            if (auto me = self.lock()) static_cast<Self*>(me.get())->onScreenShot(ok, path);
-        },
-        "GalleryImageName.png");
-}
-
-void Self::onScreenShot(bool succeeded, const std::string&) {
-    showControls();
-    enableSceneTouch();
-    if (succeeded) Engine::current().bridge().send("savePhoto");
-}
-
-bool Self::photoPanelTouched(Vec2 w) {
-    auto inside = [w](Node* n) { return n && n->parent() && n->boundingBox().contains(n->parent()->toNode(w)); };
-    if (inside(save_)) {
-        showControls();
-        playEffect("sounds/save.mp3");
-        play(panelTimeline_, "snapOut", false);
-        Engine::current().bridge().send("savePhoto");
-        return true;
-    }
-    if (inside(cross_)) {
-        cross_->runAction(act::spawn({
-            act::sequence({act::scaleTo(0.2, 1.0f), act::scaleTo(0.2, 1.2f)}),
-            act::sequence({act::tintTo(0.2, Color3{190, 190, 190}), act::tintTo(0.2, Color3{255, 255, 255})}),
-        }));
-        showControls();
-        play(panelTimeline_, "snapOut", false);
-        return true;
-    }
-    return false;
-}
-
-void Self::showControls() {
-    showNode(homeBtn_, true);
-    showNode(cameraBtn_, true);
-    showNode(nextBtn_, true);
-    showSoundBtn();
-}
-
-void Self::hideControls() {
-    showNode(homeBtn_, false);
-    showNode(nextBtn_, false);
-    showNode(cameraBtn_, false);
-    hideSoundBtn();
 }
 
 // ---- Drag tools --------------------------------------------------------------------------------
@@ -791,10 +685,7 @@ void Self::endActivity() {
         popup->showLevel();
     }
     restart(burst_);
-    scaleNode(nextBtn_, 0);
-    scaleNode(homeBtn_, 0);
-    scaleNode(cameraBtn_, 0);
-    hideSoundBtn();
+    sideControls_.collapse();
 }
 
 // ---- Choice grids ------------------------------------------------------------------------------

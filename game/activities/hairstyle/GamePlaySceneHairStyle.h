@@ -8,6 +8,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/scene.h"
+#include "game/base/SideControls.h"
 #include "game/base/loadAd.h"
 
 namespace engine {
@@ -41,8 +42,6 @@ public:
 
     /// Keeps the world and puts a static edge box the size of the screen on the layer.
     void setPhyWorld(engine::PhysicsWorld* world);
-    /// Completion of the photo: the controls and the touch gate come back; "savePhoto" on success.
-    void onScreenShot(bool succeeded, const std::string& path);
     bool onContactBegin(engine::PhysicsContact&) override { return false; }
     bool onContactPreSolve(engine::PhysicsContact&) override { return false; }
     void onContactPostSolve(engine::PhysicsContact&) override {}
@@ -65,13 +64,8 @@ private:
     void findNodes();
     void startLayoutTimelines();
     void addSideControls();
-    void addPhotoPanel();
 
     // Touch began, in the order it is examined
-    bool homeButtonTouched(engine::Vec2 p);
-    bool nextButtonTouched(engine::Vec2 p);
-    void takePhoto();
-    bool photoPanelTouched(engine::Vec2 w);
     void pickUp(const Tool& tool, engine::Vec2 p);
     void undoLook(const Tool& tool);
     void gridTouched(const Grid& grid, engine::Vec2 p, engine::Vec2 w);
@@ -97,8 +91,6 @@ private:
     void playScene(const char* animation, bool loop);
     void pauseScene(int frame);
     void playKitty(const char* animation, bool loop);
-    void showControls();
-    void hideControls();
     /// The node the flight of a chosen item runs on (the layer when "selecItem" is absent).
     engine::Node* flightHost();
     void restart(engine::ParticleSystem* p);
@@ -168,13 +160,7 @@ private:
     engine::ParticleSystem* shampooDrop_ = nullptr;
 
     // Side controls and overlays
-    engine::Node* homeBtn_ = nullptr;
-    engine::Node* nextBtn_ = nullptr;
-    engine::Node* cameraBtn_ = nullptr;
-    engine::Node* snapShot_ = nullptr;
-    TimelinePtr panelTimeline_;
-    engine::Node* save_ = nullptr;
-    engine::Node* cross_ = nullptr;
+    SideControls sideControls_;
     engine::Node* handPointer_ = nullptr;
     std::shared_ptr<exitMenu> exitMenu_;
     engine::PhysicsWorld* world_ = nullptr;

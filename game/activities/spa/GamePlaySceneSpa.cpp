@@ -154,20 +154,6 @@ bool GamePlaySceneSpa::init(PhysicsWorld* world) {
     rootHolder_ = layout::load(kLayout);
     root_ = rootHolder_.get();
 
-    if (auto home = Sprite::create("home.png")) {
-        home->setName("homeButton");
-        home->setPosition(50, 50);
-        addChild(home, 1);
-        homeBtn_ = home.get();
-    }
-    if (auto next = Sprite::create("next.png")) {
-        next->setName("nextButton");
-        next->setPosition(50, 230);
-        addChild(next, 1);
-        nextBtn_ = next.get();
-    }
-    addSoundButton(50, 170, this);
-
     sceneTimeline_ = layout::timeline(kLayout);
     if (root_) {
         for (const auto& [name, path] : kLayoutNodes)
@@ -211,24 +197,15 @@ bool GamePlaySceneSpa::init(PhysicsWorld* world) {
         moreGames_->setPosition(moreGames_->position().x - 30, moreGames_->position().y);
     }
 
-    auto camera = Sprite::create("camera.png");
-    if (auto panel = layout::load("snapShot.csb")) {
-        addChild(panel, 3);
-        snapShot_ = panel.get();
-        photoTimeline_ = runTimeline(snapShot_, "snapShot.csb");
-    }
-    if (camera) {
-        camera->setName("cameraButton");
-        addChild(camera, 3);
-        camera->setPosition(50, 110);
-        cameraBtn_ = camera.get();
-    }
-    if (snapShot_) {
-        pic_ = snapShot_->findPath("frame/pic");
-        save_ = snapShot_->findPath("frame/save");
-        cross_ = snapShot_->findPath("frame/cross");
-        scaleUpDown(save_, 0.4f, 2.0f, 1.5f);
-    }
+    sideControls_.add(*this, {.home = {50, 50},
+                              .next = {50, 230},
+                              .camera = {50, 110},
+                              .sound = {50, 170},
+                              .nextScene = &GamePlaySceneCleaning::createScene});
+    sideControls_.onCapture = [this] {
+        if (burst_) burst_->stopSystem();
+        if (shineStars_) shineStars_->stopSystem();
+    };
     return true;
 }
 
@@ -288,31 +265,11 @@ bool GamePlaySceneSpa::onTouchBegan(Touch& touch) {
     const Vec2 g = touch.location;
     const Vec2 p = toNode(g);
 
-    // Home goes on with the remaining tests, although the listeners are gone by then.
-    if (contains(homeBtn_, p)) homeAction();
-    if (contains(nextBtn_, p)) {
-        nextAction();
-        return false;
-    }
-    auto moveTrail = [&] {
-        if (!trail_) return;
+    if (trail_) {
         trail_->setPosition(p);
         trail_->resetSystem();
-    };
-    moveTrail();
-    if (contains(cameraBtn_, p)) {
-        cameraAction();
-        return false;
     }
-    if (save_ && save_->parent() && contains(save_, save_->parent()->toNode(g))) {
-        saveAction();
-        return false;
-    }
-    if (cross_ && cross_->parent() && contains(cross_, cross_->parent()->toNode(g))) {
-        crossAction();
-        return false;
-    }
-    moveTrail();
+    if (sideControls_.touchBegan(p, g)) return false;
 
     for (const spa::Step& step : spa::steps()) {
         if (step.tap) tapStep(*step.tap, p, g);
@@ -454,78 +411,7 @@ void GamePlaySceneSpa::finishActivity() {
         burst_->setPosition(480, 320);
         burst_->resetSystem();
     }
-    if (nextBtn_) nextBtn_->setScale(0);
-    if (homeBtn_) homeBtn_->setScale(0);
-    hideSoundBtn();
-    if (cameraBtn_) cameraBtn_->setScale(0);
-}
-
-// ---- Side controls -----------------------------------------------------------------------------
-
-void GamePlaySceneSpa::homeAction() {
-    auto& e = Engine::current();
-    disableSceneTouch();
-    stopAllActions();
-    stopAllEffect();
-    playEffect(kSelectionSound);
-    e.store().setInt(keys::HandPointerPosition, 1);
-    e.events().removeAll();
-    runWithInterScene(GamePlayScenceSelection::createScene());
-}
-
-void GamePlaySceneSpa::nextAction() {
-    Engine::current().events().removeAll();
-    stopAllActions();
-    stopAllEffect();
-    playEffect(kSelectionSound);
-    runScene(GamePlaySceneCleaning::createScene());
-}
-
-void GamePlaySceneSpa::cameraAction() {
-    auto& e = Engine::current();
-    disableSceneTouch();
-    playEffect("sounds/camera.mp3");
-    playEffect(kCompletionSound);
-    if (burst_) burst_->stopSystem();
-    if (shineStars_) shineStars_->stopSystem();
-    for (Node* n : {static_cast<Node*>(homeBtn_), static_cast<Node*>(nextBtn_), static_cast<Node*>(cameraBtn_)})
-        if (n) n->setVisible(false);
-    hideSoundBtn();
-    Layer::setScale(1.0f, 1.0f);
-    e.textures().removeAll();
-    auto self = std::static_pointer_cast<GamePlaySceneSpa>(shared_from_this());
-    e.director().captureScreen([self](bool ok, const std::string& path) { self->onScreenShot(ok, path); },
-                               "GalleryImageName.png");
-}
-
-void GamePlaySceneSpa::onScreenShot(bool succeeded, const std::string&) {
-    showSideControls();
-    enableSceneTouch();
-    if (succeeded) Engine::current().bridge().send(NativeBridge::savePhoto);
-}
-
-void GamePlaySceneSpa::saveAction() {
-    showSideControls();
-    playEffect("sounds/save.mp3");
-    play(photoTimeline_, "snapOut", false);
-    Engine::current().bridge().send(NativeBridge::savePhoto);
-}
-
-void GamePlaySceneSpa::crossAction() {
-    if (cross_) {
-        cross_->runAction(act::spawn({
-            act::sequence({act::scaleTo(0.2, 1.0f), act::scaleTo(0.2, 1.2f)}),
-            act::sequence({act::tintTo(0.2, Color3{190, 190, 190}), act::tintTo(0.2, Color3{255, 255, 255})}),
-        }));
-    }
-    showSideControls();
-    play(photoTimeline_, "snapOut", false);
-}
-
-void GamePlaySceneSpa::showSideControls() {
-    for (Node* n : {static_cast<Node*>(homeBtn_), static_cast<Node*>(cameraBtn_), static_cast<Node*>(nextBtn_)})
-        if (n) n->setVisible(true);
-    showSoundBtn();
+    sideControls_.collapse();
 }
 
 // ---- Banner waits ------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 
 #include "engine/core/scene.h"
 #include "game/activities/spa/SpaSteps.h"
+#include "game/base/SideControls.h"
 #include "game/base/loadAd.h"
 
 namespace engine {
@@ -44,8 +45,6 @@ public:
     void onContactPostSolve(engine::PhysicsContact&) override {}
     void onAcceleration(const engine::Acceleration&) override {}
 
-    /// Completion of the camera's screen capture.
-    void onScreenShot(bool succeeded, const std::string& path);
     /// Blocks touches until the stored "BigBannerCross" is set, checking every 2 s.
     void loadBigBanner();
     /// Unblocks touches once the stored "MoreAppClick" is set, checking every 2 s.
@@ -61,14 +60,6 @@ private:
         engine::ParticleSystem* emitter = nullptr;
         engine::ParticleSystem* partner = nullptr;
     };
-
-    // Side controls
-    void homeAction();
-    void nextAction();
-    void cameraAction();
-    void saveAction();
-    void crossAction();
-    void showSideControls();
 
     // Steps
     bool tapStep(const spa::TapStep& step, engine::Vec2 p, engine::Vec2 g);
@@ -106,7 +97,6 @@ private:
     std::shared_ptr<engine::Timeline> kittyBreathing_;
     std::shared_ptr<engine::Timeline> kitty2Action_;
     std::shared_ptr<engine::Timeline> kitty2Breathing_;
-    std::shared_ptr<engine::Timeline> photoTimeline_;
 
     std::map<std::string, engine::Node*, std::less<>> nodes_;
     std::array<engine::Node*, spa::kLayerCount> layers_{};
@@ -122,13 +112,7 @@ private:
 
     std::shared_ptr<engine::ParticleSystem> burst_;
     std::shared_ptr<engine::ParticleSystem> trail_;
-    engine::Sprite* homeBtn_ = nullptr;
-    engine::Sprite* nextBtn_ = nullptr;
-    engine::Sprite* cameraBtn_ = nullptr;
-    engine::Node* snapShot_ = nullptr;
-    engine::Node* pic_ = nullptr;
-    engine::Node* save_ = nullptr;
-    engine::Node* cross_ = nullptr;
+    SideControls sideControls_;
     engine::Sprite* hand_ = nullptr;
 };
 

@@ -1,0 +1,170 @@
+#include "game/base/SideControls.h"
+
+#include <string>
+
+#include "engine/core/action.h"
+#include "engine/core/engine.h"
+#include "engine/core/layout.h"
+#include "engine/core/sprite.h"
+#include "engine/core/timeline.h"
+#include "game/ads/NativeBridge.h"
+#include "game/app/keys.h"
+#include "game/base/loadAd.h"
+#include "game/scenes/GamePlayScenceSelection.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kSelectionSound = "sounds/selection.mp3";
+
+/// Drawn on screen: the node and every node above it are visible.
+bool shown(const Node* n) {
+    for (const Node* m = n; m; m = m->parent())
+        if (!m->visible()) return false;
+    return n != nullptr;
+}
+
+bool hit(const Node* n, Vec2 p) { return shown(n) && n->boundingBox().contains(p); }
+
+/// A button inside the panel, tested in its parent's space.
+bool hitInPanel(const Node* n, Vec2 w) { return n && n->parent() && hit(n, n->parent()->toNode(w)); }
+
+Node* addButton(Node& layer, const char* picture, const char* name, Vec2 at, int z) {
+    auto button = Sprite::create(picture);
+    if (!button) return nullptr;
+    button->setName(name);
+    button->setPosition(at);
+    layer.addChild(button, z);
+    return button.get();
+}
+
+void setVisible(Node* n, bool on) {
+    if (n) n->setVisible(on);
+}
+
+}  // namespace
+
+void SideControls::add(loadAd& layer, const SideControlsDef& def) {
+    layer_ = &layer;
+    def_ = def;
+    home_ = addButton(layer, "home.png", "homeButton", def.home, 1);
+    next_ = addButton(layer, "next.png", "nextButton", def.next, 1);
+    layer.addSoundButton(def.sound, &layer);
+    if (def.photoPanel) {
+        if (auto panel = layout::load("snapShot.csb")) {
+            layer.addChild(panel, 3);
+            panelTimeline_ = layout::timeline("snapShot.csb");
+            if (panelTimeline_) panel->runAction(panelTimeline_);
+            save_ = panel->findPath("frame/save");
+            cross_ = panel->findPath("frame/cross");
+            if (save_) layer.scaleUpDown(save_, 0.4f, 2.0f, 1.5f);
+        }
+    }
+    camera_ = addButton(layer, "camera.png", "cameraButton", def.camera, 3);
+    if (camera_ && def.cameraHidden) camera_->setScale(0);
+}
+
+bool SideControls::touchBegan(Vec2 p, Vec2 w) {
+    if (!layer_) return false;
+    if (hit(home_, p)) {
+        goHome();
+        return true;
+    }
+    if (hit(next_, p)) {
+        goNext();
+        return true;
+    }
+    if (hit(camera_, p)) {
+        takePhoto();
+        return true;
+    }
+    if (hitInPanel(save_, w)) {
+        save();
+        return true;
+    }
+    if (hitInPanel(cross_, w)) {
+        cross();
+        return true;
+    }
+    return false;
+}
+
+void SideControls::goHome() {
+    auto& e = Engine::current();
+    if (def_.homeClosesGate) layer_->disableSceneTouch();
+    layer_->stopAllActions();
+    layer_->stopAllEffect();
+    layer_->playEffect(kSelectionSound);
+    e.store().setInt(keys::HandPointerPosition, def_.handPointer);
+    e.events().removeAll();
+    layer_->runWithInterScene(GamePlayScenceSelection::createScene());
+}
+
+void SideControls::goNext() {
+    Engine::current().events().removeAll();
+    layer_->stopAllActions();
+    layer_->stopAllEffect();
+    layer_->playEffect(kSelectionSound);
+    if (def_.nextScene) layer_->runScene(def_.nextScene());
+}
+
+void SideControls::takePhoto() {
+    auto& e = Engine::current();
+    layer_->disableSceneTouch();
+    layer_->playEffect("sounds/camera.mp3");
+    if (def_.cameraChime) layer_->playEffect("sounds/completion.mp3");
+    if (onCapture) onCapture();
+    hide();
+    layer_->setScale(1.0f, 1.0f);
+    e.textures().removeAll();
+    std::weak_ptr<Node> weak = layer_->weak_from_this();
+    e.director().captureScreen(
+        [this, weak](bool ok, const std::string&) {
+            if (weak.lock()) photoTaken(ok);
+        },
+        "GalleryImageName.png");
+}
+
+void SideControls::photoTaken(bool succeeded) {
+    show();
+    layer_->enableSceneTouch();
+    if (onControlsBack) onControlsBack();
+    if (succeeded) Engine::current().bridge().send(NativeBridge::savePhoto);
+}
+
+void SideControls::save() {
+    show();
+    layer_->playEffect("sounds/save.mp3");
+    if (panelTimeline_) panelTimeline_->play("snapOut", false);
+    Engine::current().bridge().send(NativeBridge::savePhoto);
+}
+
+void SideControls::cross() {
+    cross_->runAction(act::spawn({
+        act::sequence({act::scaleTo(0.2, 1.0f), act::scaleTo(0.2, 1.2f)}),
+        act::sequence({act::tintTo(0.2, Color3{190, 190, 190}), act::tintTo(0.2, Color3{255, 255, 255})}),
+    }));
+    show();
+    if (panelTimeline_) panelTimeline_->play("snapOut", false);
+}
+
+void SideControls::collapse() {
+    for (Node* n : {next_, home_, camera_})
+        if (n) n->setScale(0);
+    if (layer_) layer_->hideSoundBtn();
+}
+
+void SideControls::show() {
+    for (Node* n : {home_, camera_, next_}) setVisible(n, true);
+    if (layer_) layer_->showSoundBtn();
+}
+
+void SideControls::hide() {
+    for (Node* n : {home_, next_, camera_}) setVisible(n, false);
+    if (layer_) layer_->hideSoundBtn();
+}
+
+}  // namespace game

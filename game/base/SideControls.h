@@ -1,0 +1,78 @@
+#pragma once
+// The controls at an activity's side: home, next, camera with its photo panel, and the sound
+// button. One row per activity says where they sit and where home and next lead.
+
+#include <functional>
+#include <memory>
+
+#include "engine/core/math.h"
+#include "engine/core/scene.h"
+
+namespace engine {
+class Node;
+class Sprite;
+class Timeline;
+}  // namespace engine
+
+namespace game {
+
+class loadAd;
+
+struct SideControlsDef {
+    engine::Vec2 home, next, camera, sound;
+    /// Stored as "HandPointerPosition" when home is tapped.
+    int handPointer = 1;
+    /// Home closes the touch gate before it leaves.
+    bool homeClosesGate = true;
+    /// The camera starts at scale 0 (never shown in play).
+    bool cameraHidden = false;
+    /// The completion sound plays with the shutter.
+    bool cameraChime = true;
+    /// The "snapShot.csb" panel with its save and cross buttons.
+    bool photoPanel = true;
+    /// The scene the next button opens.
+    engine::Scene::Ptr (*nextScene)() = nullptr;
+};
+
+class SideControls {
+public:
+    /// Adds "homeButton", "nextButton", the sound button, the photo panel and "cameraButton" to
+    /// the layer, at z 1 (the camera and the panel at 3).
+    void add(loadAd& layer, const SideControlsDef& def);
+
+    /// Called when the camera hides the controls, before the capture.
+    std::function<void()> onCapture;
+    /// Called when the controls come back after a capture.
+    std::function<void()> onControlsBack;
+
+    /// A touch that began at p (layer space; w: world): true when a control took it, and the
+    /// touch goes no further.
+    bool touchBegan(engine::Vec2 p, engine::Vec2 w);
+    /// The finish: home, next and camera shrink to nothing and the sound button hides.
+    void collapse();
+    void show();
+    void hide();
+
+    engine::Node* home() const { return home_; }
+    engine::Node* next() const { return next_; }
+    engine::Node* camera() const { return camera_; }
+
+private:
+    void goHome();
+    void goNext();
+    void takePhoto();
+    void photoTaken(bool succeeded);
+    void save();
+    void cross();
+
+    loadAd* layer_ = nullptr;
+    SideControlsDef def_;
+    engine::Node* home_ = nullptr;
+    engine::Node* next_ = nullptr;
+    engine::Node* camera_ = nullptr;
+    engine::Node* save_ = nullptr;
+    engine::Node* cross_ = nullptr;
+    std::shared_ptr<engine::Timeline> panelTimeline_;
+};
+
+}  // namespace game
