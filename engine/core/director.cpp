@@ -42,6 +42,8 @@ void Director::replaceScene(Scene::Ptr scene, double fadeSeconds) {
     scene->onEnter();
     transitionFrames_ = framesFor(fadeSeconds);
     transitionElapsed_ = 0;
+    // Asked for from inside a frame whose time is already spent: the fade starts with the next one.
+    skipFadeStep_ = beforeFadeStep_;
     if (transitionFrames_ == 0) finishTransition();
 }
 
@@ -49,6 +51,7 @@ void Director::finishTransition() {
     Scene::Ptr old = std::move(outgoing_);   // released when this returns, after its exit
     transitionFrames_ = 0;
     transitionElapsed_ = 0;
+    skipFadeStep_ = false;
     if (old) {
         old->onExit();
         old->cleanup();
@@ -72,10 +75,16 @@ Scene* Director::sceneToDraw() const {
 
 void Director::tick() {
     if (!animating_ || ended_) return;
+    beforeFadeStep_ = true;
     engine_.actions().tick();
-    if (ended_) return;
+    if (ended_) {
+        beforeFadeStep_ = false;
+        return;
+    }
     engine_.scheduler().tick();
-    if (inTransition() && ++transitionElapsed_ >= transitionFrames_) finishTransition();
+    beforeFadeStep_ = false;
+    if (skipFadeStep_) skipFadeStep_ = false;
+    else if (inTransition() && ++transitionElapsed_ >= transitionFrames_) finishTransition();
     if (!captures_.empty()) {
         auto pending = std::move(captures_);
         captures_.clear();

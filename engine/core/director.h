@@ -33,7 +33,8 @@ public:
 
     /// Runs the first scene at once.
     void runWithScene(Scene::Ptr scene);
-    /// Replaces the running scene through a fade through black of the given length.
+    /// Replaces the running scene through a fade through black of the given length, counted from
+    /// the next frame whether it is asked for between frames or from inside one.
     void replaceScene(Scene::Ptr scene, double fadeSeconds = 0.5);
     /// The newest scene handed over (the incoming one during a fade).
     Scene* runningScene() const { return running_.get(); }
@@ -75,6 +76,8 @@ private:
     Scene::Ptr outgoing_;
     int transitionFrames_ = 0;
     int transitionElapsed_ = 0;
+    bool beforeFadeStep_ = false;   // inside tick(), before this frame's fade step
+    bool skipFadeStep_ = false;     // the fade was asked for in this frame's time
     uint64_t frame_ = 0;
     bool animating_ = true;
     bool ended_ = false;

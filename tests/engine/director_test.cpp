@@ -61,6 +61,33 @@ TEST_F(DirectorTest, FadeEntersTheNewSceneAtOnceAndFinishesAfterHalfASecond) {
     EXPECT_EQ(lines("\"ev\":\"entered\",\"class\":\"B\"").size(), 1u);
 }
 
+TEST_F(DirectorTest, FadeLastsFifteenFramesWhetherAskedBetweenFramesOrFromATimedCall) {
+    // Each way asks for B once five frames of time have passed since `base` came.
+    const std::vector<std::pair<const char*, std::function<void(Scene&)>>> cases = {
+        {"between frames", [&](Scene&) {
+             frames(5);
+             e().director().replaceScene(sceneWith("B"), 0.5);
+         }},
+        {"timed call", [&](Scene& base) {
+             base.runAction(act::sequence({act::delay(5.0 / 30), act::call([&] {
+                                               e().director().replaceScene(sceneWith("B"), 0.5);
+                                           })}));
+             frames(5);
+         }},
+    };
+    for (const auto& [name, ask] : cases) {
+        SCOPED_TRACE(name);
+        auto base = Scene::create();
+        e().director().replaceScene(base, 0);
+        log_.clear();
+        const uint64_t start = e().director().frame();
+        ask(*base);
+        frames(30);
+        ASSERT_EQ(log_.size(), 2u);
+        EXPECT_EQ(log_[1], "B.finished@" + std::to_string(start + 19)) << "15 frames of fade after the request";
+    }
+}
+
 TEST_F(DirectorTest, NoTouchReachesAnyLayerDuringTheFade) {
     e().director().replaceScene(sceneWith("A"), 0.5);
     frames(14);
