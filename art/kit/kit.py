@@ -67,7 +67,7 @@ FURS = {
     "vanilla": Fur("#FFFBEF", "#FFEFC8", "#F0D9A0", "#B89A5A", "#FFFFFF", "#FFF4DA", "#FFB8C8",
                    ("#B9E29A", "#6FAE4A", "#4A7E2E"), "spots", "#E8C27A"),
     "cocoa": Fur("#D9B99E", "#B48866", "#8E6446", "#5C3C26", "#F4E2D0", "#E2C6AC", "#F5A3B5",
-                 ("#FFD07A", "#E09A2E", "#9A6410"), "mask", "#7A5238"),
+                 ("#FFD07A", "#E09A2E", "#9A6410"), "blaze", "#F4E2D0"),
     "rosy": Fur("#FFE6EC", "#FFC4D2", "#F29CB2", "#B8607A", "#FFF6F8", "#FFE0E8", "#FF9AB4",
                 ("#C9B4FF", "#8A6EE0", "#5C44A8"), "heart", "#F07A9A"),
 }
@@ -359,12 +359,12 @@ def head_marking(svg, fur, cx, cy, rx, ry, clip):
     elif fur.marking == "spots":
         for x, y, r in ((0.45, -0.6, 0.16), (0.68, -0.35, 0.09), (-0.55, -0.55, 0.1)):
             items.append(el("ellipse", cx=cx + x * rx, cy=cy + y * ry, rx=r * rx, ry=r * ry * 1.1))
-    elif fur.marking == "mask":
-        items.append(el("path", d="M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z" % (
-            fmt(cx - rx * 0.9), fmt(cy - ry * 0.2), fmt(cx - rx * 0.5), fmt(cy - ry * 0.55),
-            fmt(cx - rx * 0.15), fmt(cy - ry * 0.35), fmt(cx), fmt(cy - ry * 0.1),
-            fmt(cx + rx * 0.15), fmt(cy - ry * 0.35), fmt(cx + rx * 0.5), fmt(cy - ry * 0.55),
-            fmt(cx + rx * 0.9), fmt(cy - ry * 0.2))))
+    elif fur.marking == "blaze":  # a pale stripe from the crown down to the muzzle
+        items.append(el("path", d="M%s %s C%s %s %s %s %s %s L%s %s C%s %s %s %s %s %s Z" % (
+            fmt(cx - rx * 0.14), fmt(cy - ry * 1.05), fmt(cx - rx * 0.12), fmt(cy - ry * 0.5),
+            fmt(cx - rx * 0.05), fmt(cy - ry * 0.1), fmt(cx - rx * 0.16), fmt(cy + ry * 0.25),
+            fmt(cx + rx * 0.16), fmt(cy + ry * 0.25), fmt(cx + rx * 0.05), fmt(cy - ry * 0.1),
+            fmt(cx + rx * 0.12), fmt(cy - ry * 0.5), fmt(cx + rx * 0.14), fmt(cy - ry * 1.05))))
     elif fur.marking == "heart":
         hx, hy, s = cx, cy - ry * 0.62, rx * 0.16
         items.append(el("path", d="M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z" % (
@@ -445,13 +445,13 @@ def kitty_ear(svg, x0, y0, x1, y1, fur, side=0):
     svg.add(el("path", d=outer, fill=fur_fill(svg, fur, cy=0.2), stroke=fur.line, stroke_width=lw,
                stroke_linejoin="round"))
     svg.add(el("path", d=inner, fill=fur.inner_ear))
-    if fur.marking == "patch" and side <= 0:
+    if fur.marking == "patch" and side < 0:
         svg.add(el("path", d=outer, fill=fur.mark_colour, opacity=0.55,
                    clip_path=svg.clip(el("rect", x=x0, y=y0, width=w, height=h * 0.42))))
     return lw
 
 
-def kitty_body(svg, x0, y0, x1, y1, fur, belly=True, neck=0.62):
+def kitty_body(svg, x0, y0, x1, y1, fur, belly=True, neck=0.62, paws=(), stripes=True):
     """A soft pear-shaped sitting body filling the box; neck is the top width as a fraction."""
     w, h = x1 - x0, y1 - y0
     lw = line_width(w, h)
@@ -475,7 +475,9 @@ def kitty_body(svg, x0, y0, x1, y1, fur, belly=True, neck=0.62):
         bf = svg.radial([(0, fur.belly), (1, fur.belly_deep)], cx=0.45, cy=0.35, r=0.7,
                         stem="belly")
         svg.add(el("ellipse", cx=cx, cy=top + h * 0.58, rx=w * 0.24, ry=h * 0.33, fill=bf))
-    if fur.marking == "stripes":
+    for px in paws:  # front paws resting at the bottom, px as a fraction of the width
+        kitty_paw(svg, x0 + w * px, bot - h * 0.04, w * 0.15, h * 0.075, fur)
+    if fur.marking == "stripes" and stripes:
         for k in range(3):
             y = top + h * (0.3 + k * 0.17)
             for s in (-1, 1):
@@ -503,17 +505,23 @@ def kitty_paw(svg, cx, cy, rx, ry, fur, toes=True):
     return lw
 
 
-def kitty_tail(svg, x0, y0, x1, y1, fur, curl=1):
-    """A tail rising from the bottom centre of the box (its pivot) and curling at the tip to the
-    side curl (+1 right, -1 left)."""
+def kitty_tail(svg, x0, y0, x1, y1, fur, curl=1, base=0.5, thick=None):
+    """A tail rising from the bottom of the box at base (a fraction of the width; the layouts
+    pivot it at the bottom centre) and curling at the tip to the side curl (+1 right, -1 left)."""
     w, h = x1 - x0, y1 - y0
-    lw = line_width(w, w)
-    tw = w * 0.36  # thickness
-    bx, by = x0 + w / 2, y1 - lw
-    tx, ty = x0 + w * (0.5 + 0.18 * curl), y0 + tw / 2 + lw
-    mid = "M%s %s C%s %s %s %s %s %s" % (
-        fmt(bx), fmt(by), fmt(bx - curl * w * 0.4), fmt(y0 + h * 0.6),
-        fmt(bx + curl * w * 0.1), fmt(y0 + h * 0.25), fmt(tx), fmt(ty))
+    tw = thick or w * 0.36  # thickness
+    lw = line_width(tw * 2.8, tw * 2.8)
+    bx, by = x0 + w * base, y1 - lw
+    tx = x0 + w * (base + 0.18 * curl) if base == 0.5 else x1 - tw / 2 - lw
+    ty = y0 + tw / 2 + lw
+    if base == 0.5:
+        mid = "M%s %s C%s %s %s %s %s %s" % (
+            fmt(bx), fmt(by), fmt(bx - curl * w * 0.4), fmt(y0 + h * 0.6),
+            fmt(bx + curl * w * 0.1), fmt(y0 + h * 0.25), fmt(tx), fmt(ty))
+    else:  # from the base up and across to the far side
+        mid = "M%s %s C%s %s %s %s %s %s" % (
+            fmt(bx), fmt(by), fmt(bx), fmt(y0 + h * 0.35), fmt(tx), fmt(y0 + h * 0.6),
+            fmt(tx), fmt(ty))
     svg.add("<g %s>" % attrs(filter=svg.shadow()))
     svg.add(el("path", d=mid, fill="none", stroke=fur.line, stroke_width=tw + lw * 2,
                stroke_linecap="round"))
@@ -526,7 +534,7 @@ def kitty_tail(svg, x0, y0, x1, y1, fur, curl=1):
         fur.marking)
     if tipc:  # a darker tip
         svg.add(el("circle", cx=tx, cy=ty, r=tw / 2, fill=tipc, opacity=0.9))
-    if fur.marking == "stripes":
+    if fur.marking == "stripes" and base == 0.5:
         for f in (0.35, 0.6):
             y = y0 + h * f
             svg.add(el("path", d="M%s %s l%s %s" % (fmt(bx - tw * 0.45 - curl * w * 0.05),
@@ -536,17 +544,34 @@ def kitty_tail(svg, x0, y0, x1, y1, fur, curl=1):
     return lw
 
 
-def kitty_limb(svg, x0, y0, x1, y1, fur, paw_at_bottom=True):
-    """An arm or leg: a rounded capsule filling the box, with a lighter paw end."""
+def kitty_limb(svg, x0, y0, x1, y1, fur, paw_at_bottom=True, pad=True):
+    """An arm or leg filling the box: a soft rounded capsule; with pad, it ends in a round paw
+    as wide as the box, with toe lines."""
     w, h = x1 - x0, y1 - y0
     lw = line_width(w, w)
-    svg.add(el("rect", x=x0 + lw / 2, y=y0 + lw / 2, width=w - lw, height=h - lw, rx=(w - lw) / 2,
-               fill=svg.linear([(0, fur.light), (0.45, fur.base), (1, fur.deep)], stem="limb"),
+    cx = (x0 + x1) / 2
+    fill = svg.linear([(0, fur.light), (0.45, fur.base), (1, fur.deep)], stem="limb")
+    if not pad:
+        svg.add(el("rect", x=x0 + lw / 2, y=y0 + lw / 2, width=w - lw, height=h - lw,
+                   rx=(w - lw) / 2, fill=fill, stroke=fur.line, stroke_width=lw))
+        svg.add(highlight(x0 + w * 0.32, y0 + h * 0.3, w * 0.1, h * 0.18, angle=0, opacity=0.3))
+        return lw
+    aw = w * 0.78
+    ph = min(h * 0.4, w * 0.7)
+    py = y1 - ph / 2 - lw / 2 if paw_at_bottom else y0 + ph / 2 + lw / 2
+    svg.add("<g %s>" % attrs(filter=svg.shadow()))
+    svg.add(el("rect", x=cx - aw / 2, y=y0 + lw / 2, width=aw, height=h - lw - ph * 0.3,
+               rx=aw / 2, fill=fill, stroke=fur.line, stroke_width=lw))
+    svg.add(el("ellipse", cx=cx, cy=py, rx=w / 2 - lw / 2, ry=ph / 2, fill=fur_fill(svg, fur),
                stroke=fur.line, stroke_width=lw))
-    py = y1 - w * 0.45 if paw_at_bottom else y0 + w * 0.45
-    svg.add(el("ellipse", cx=(x0 + x1) / 2, cy=py, rx=w * 0.3, ry=w * 0.22, fill=fur.belly,
-               opacity=0.8))
-    svg.add(highlight(x0 + w * 0.32, y0 + h * 0.3, w * 0.1, h * 0.18, angle=0, opacity=0.3))
+    svg.add("</g>")
+    sgn = 1 if paw_at_bottom else -1
+    for dx in (-0.17, 0.17):
+        svg.add(el("path", d="M%s %s l0 %s" % (fmt(cx + dx * w), fmt(py + sgn * ph * 0.05),
+                                                fmt(sgn * ph * 0.3)), stroke=fur.line,
+                   stroke_width=lw * 0.7, stroke_linecap="round", opacity=0.7))
+    svg.add(highlight(cx - aw * 0.2, y0 + h * 0.3, aw * 0.1, h * 0.16, angle=0, opacity=0.3))
+    svg.add(highlight(cx - w * 0.18, py - ph * 0.2, w * 0.14, ph * 0.14, opacity=0.3))
     return lw
 
 
