@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/core/json_util.h"
 #include "engine/core/particle.h"
 #include "engine/core/sprite.h"
 
@@ -52,11 +53,6 @@ struct Document {
     NodeDesc root;
     std::shared_ptr<const TimelineData> timeline;   // nullptr without one
 };
-
-struct JsonFree {
-    void operator()(json_t* j) const { json_decref(j); }
-};
-using JsonPtr = std::unique_ptr<json_t, JsonFree>;
 
 std::string at(const std::string& place, std::string_view key) { return place + "/" + std::string(key); }
 std::string at(const std::string& place, std::string_view key, size_t i) {

@@ -9,6 +9,7 @@
 
 #include "engine/core/action.h"
 #include "engine/core/engine.h"
+#include "engine/core/json_util.h"
 
 namespace engine {
 
@@ -18,8 +19,6 @@ constexpr int kMaxParticlesLimit = 10000;
 constexpr double kMaxEmissionRate = 100000;   // per second
 constexpr double kMaxSeconds = 3600;          // life and duration
 constexpr uint32_t kSeed = 0x9E3779B9u;
-
-using JsonPtr = std::unique_ptr<json_t, decltype(&json_decref)>;
 
 /// Reads the known keys of a particle file; the first problem ends the read.
 class Reader {
@@ -110,7 +109,7 @@ bool ParticleConfig::parse(const std::string& text, const std::string& fileName,
         return false;
     };
     json_error_t jerr;
-    JsonPtr root(json_loadb(text.data(), text.size(), JSON_REJECT_DUPLICATES, &jerr), json_decref);
+    JsonPtr root(json_loadb(text.data(), text.size(), JSON_REJECT_DUPLICATES, &jerr));
     if (!root) return failWith("not JSON (line " + std::to_string(jerr.line) + ": " + jerr.text + ")");
     if (!json_is_object(root.get())) return failWith("the top level must be an object");
 

@@ -14,6 +14,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/core/json_util.h"
+
 namespace engine {
 
 // ---- SettingsStore ----
@@ -75,11 +77,6 @@ void SettingsStore::write(const std::string& key, SettingValue value) {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct JsonDeleter {
-    void operator()(json_t* j) const { json_decref(j); }
-};
-using JsonPtr = std::unique_ptr<json_t, JsonDeleter>;
 
 std::string errnoText(int err) { return std::strerror(err); }
 

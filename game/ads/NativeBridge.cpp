@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/core/engine.h"
+#include "engine/core/json_util.h"
 #include "game/app/keys.h"
 
 namespace game {
@@ -45,8 +46,7 @@ void NativeBridge::receive(const std::string& json) {
     if (json.size() > kMaxIncomingBytes) return drop("too large (" + std::to_string(json.size()) + " bytes)");
 
     json_error_t error;
-    std::unique_ptr<json_t, void (*)(json_t*)> root(json_loadb(json.data(), json.size(), 0, &error),
-                                                   [](json_t* j) { json_decref(j); });
+    engine::JsonPtr root(json_loadb(json.data(), json.size(), 0, &error));
     if (!root) {
         std::fprintf(stderr, "error: on line %d: %s\n", error.line, error.text);
         return;
