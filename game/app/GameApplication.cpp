@@ -4,6 +4,7 @@
 #include "game/ads/NativeBridge.h"
 #include "game/ads/Promotion.h"
 #include "game/app/keys.h"
+#include "game/base/SearchPaths.h"
 #include "game/scenes/Policy.h"
 
 namespace game {
@@ -19,7 +20,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     director.setStatsDisplay(false);
     director.setFrameInterval(1.0 / 30);
     director.setDesignResolution({960, 640});
-    for (const char* path : {"Armatures", "misc", "scenes", "sounds", "promotion"}) e.files().addSearchPath(path);
+    addSearchPaths(e.files());
     NativeBridge::install();
     auto& store = e.store();
     store.setBool(keys::justOnce, true);

@@ -87,7 +87,7 @@ struct Fixture {
         std::ifstream in(o.trace);
         for (std::string line; std::getline(in, line);) {
             json_error_t err;
-            if (json_t* j = json_loads(line.c_str(), 0, &err)) out.events.emplace_back(j, json_decref);
+            if (json_t* j = json_loads(line.c_str(), 0, &err)) out.events.emplace_back(j);
         }
         return status;
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/json_util.h"
 #include "engine/core/layout.h"
 #include "engine/core/sprite.h"
 #include "tests/engine/engine_fixture.h"
@@ -57,14 +58,14 @@ protected:
         for (const std::string& line : trace_) {
             json_t* j = json_loads(line.c_str(), 0, nullptr);
             if (!j) continue;
-            parsed_.emplace_back(j, json_decref);
+            parsed_.emplace_back(j);
             if (const char* e = json_string_value(json_object_get(j, "ev")); e && std::string(e) == ev) out.push_back(j);
         }
         return out;
     }
 
     Node::Ptr root_;
-    std::vector<std::shared_ptr<json_t>> parsed_;
+    std::vector<engine::JsonPtr> parsed_;
 };
 
 std::string range(int fps, int start, int end) {

@@ -22,6 +22,7 @@
 #include "engine/headless/services.h"
 #include "game/ads/NativeBridge.h"
 #include "game/app/keys.h"
+#include "game/base/SearchPaths.h"
 
 #ifndef VM_ASSET_DIR
 #error "VM_ASSET_DIR must name the game's asset folder"
@@ -64,7 +65,7 @@ struct Rig {
     Rig() : engine(VM_ASSET_DIR, scratchDir().string(), engine::headless::makeServices(scratchDir().string(), true)) {
         // Traced text is serialised too, so fuzzed strings go through the trace writer.
         engine.trace().setSink([](const std::string&) {});
-        for (const char* path : {"Armatures", "misc", "scenes", "sounds", "promotion"}) engine.files().addSearchPath(path);
+        game::addSearchPaths(engine.files());
         scene = engine::Scene::create();
         engine.director().runWithScene(scene);
         engine.director().tick();

@@ -22,7 +22,7 @@ using engine::Vec2;
 using game::GamePlaySceneCleaning;
 using testing_support::frameOf;
 using testing_support::str;
-using JsonPtr = std::shared_ptr<json_t>;
+using testing_support::JsonPtr;
 
 // ---- The room tidied by a child: one gesture table for both ways of playing ---------------------
 
@@ -113,7 +113,7 @@ protected:
         for (const char* p : {"Armatures", "misc", "scenes", "sounds", "promotion"}) engine_->files().addSearchPath(p);
         engine_->trace().setSink([this](const std::string& line) {
             json_error_t err;
-            if (json_t* j = json_loads(line.c_str(), 0, &err)) trace_.emplace_back(j, json_decref);
+            if (json_t* j = json_loads(line.c_str(), 0, &err)) trace_.emplace_back(j);
         });
         scene_ = GamePlaySceneCleaning::createScene();
         room_ = dynamic_cast<GamePlaySceneCleaning*>(scene_->layer());

@@ -40,7 +40,7 @@ protected:
         for (const char* p : {"Armatures", "misc", "scenes", "sounds", "promotion"}) engine_->files().addSearchPath(p);
         engine_->trace().setSink([this](const std::string& line) {
             json_error_t err;
-            if (json_t* j = json_loads(line.c_str(), 0, &err)) trace_.emplace_back(j, json_decref);
+            if (json_t* j = json_loads(line.c_str(), 0, &err)) trace_.emplace_back(j);
         });
         auto scene = engine::Scene::create();
         host_ = std::make_shared<Host>();

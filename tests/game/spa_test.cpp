@@ -15,6 +15,7 @@
 #include "engine/headless/services.h"
 #include "game/activities/spa/GamePlaySceneSpa.h"
 #include "game/app/keys.h"
+#include "tests/support/game_fixture.h"
 #include "tests/support/scenario.h"
 
 namespace {
@@ -23,8 +24,6 @@ using engine::Vec2;
 using game::GamePlaySceneSpa;
 using game::spa::Flags;
 using testing_support::str;
-
-using JsonPtr = std::shared_ptr<json_t>;
 
 /// One step of the chain as a player does it: tap the node, or drag the tool onto the target.
 struct Play {
@@ -56,64 +55,23 @@ enum StepIndex { kPaste, kBrush, kShower, kTowel, kShampoo, kShower2, kTowel2, k
 
 constexpr int kFull = 251;  // contact moves that complete a rubbing step from an empty bar
 
-class SpaTest : public ::testing::Test {
+class SpaTest : public testing_support::GameTest {
 protected:
     void SetUp() override { start(); }
-    void TearDown() override { engine_.reset(); }
 
     /// A fresh engine running a new spa; table-driven tests start one per case.
     void start(const std::string& assets = VM_ASSET_DIR) {
         spa_ = nullptr;
-        engine_.reset();
-        trace_.clear();
-        data_ = testing_support::freshDir("spa");
-        engine_ = std::make_unique<engine::Engine>(assets, data_, engine::headless::makeServices(data_, true));
-        for (const char* p : {"Armatures", "misc", "scenes", "sounds", "promotion"}) engine_->files().addSearchPath(p);
-        engine_->trace().setSink([this](const std::string& line) {
-            json_error_t err;
-            if (json_t* j = json_loads(line.c_str(), 0, &err)) trace_.emplace_back(j, json_decref);
-        });
-        engine_->director().runWithScene(GamePlaySceneSpa::createScene());
-        spa_ = dynamic_cast<GamePlaySceneSpa*>(engine_->director().runningScene()->layer());
+        makeEngine(assets);
+        spa_ = run<GamePlaySceneSpa>(GamePlaySceneSpa::createScene());
         ASSERT_NE(spa_, nullptr);
     }
 
     const Flags& flags() const { return spa_->flags(); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine_->director().tick();
-    }
-    void seconds(double s) { frames(int(s * 30 + 0.5)); }
-    engine::Node* node(const char* path) const { return spa_->findPath(path); }
     engine::ParticleSystem* particle(const char* path) const {
         return dynamic_cast<engine::ParticleSystem*>(node(path));
     }
-    Vec2 at(const char* path) const {
-        engine::Node* n = node(path);
-        EXPECT_NE(n, nullptr) << path;
-        return n ? n->worldBoundingBox().center() : Vec2{};
-    }
-    bool down(Vec2 p) { return engine_->events().touchBegan(p); }
-    void move(Vec2 p) { engine_->events().touchMoved(p); }
-    void up(Vec2 p) { engine_->events().touchEnded(p); }
-    bool tap(const char* path) {
-        const Vec2 p = at(path);
-        const bool claimed = down(p);
-        up(p);
-        return claimed;
-    }
-    /// n moves alternating 8 points either side of the target's centre.
-    void rubOver(const char* target, int n) {
-        const Vec2 t = at(target);
-        for (int i = 0; i < n; ++i) move({t.x + (i % 2 ? -8.f : 8.f), t.y});
-    }
-    /// Ticks until the condition holds; false after the limit.
-    bool until(const std::function<bool()>& cond, int limit = 30 * 30) {
-        for (int i = 0; i < limit; ++i) {
-            if (cond()) return true;
-            frames(1);
-        }
-        return cond();
-    }
+    void rubOver(const char* target, int n) { moves(at(target), n); }
     bool untilReady(int step) { return until([&] { return kChain[step].ready(flags()); }); }
     /// Plays the chain up to the given step and waits until it is open.
     void playTo(int step) {
@@ -140,19 +98,6 @@ protected:
         EXPECT_NEAR(q.y, p.y, 1e-3) << path;
     }
     float fill() const { return node("root/bar/bar1")->scaleX(); }
-    bool gateOpen() const { return engine_->store().getBool(game::keys::touchState, true); }
-
-    std::vector<json_t*> events(const char* ev) const {
-        std::vector<json_t*> out;
-        for (const auto& e : trace_)
-            if (str(e.get(), "ev") == ev) out.push_back(e.get());
-        return out;
-    }
-    int count(const char* ev, const char* field, const std::string& value) const {
-        int n = 0;
-        for (json_t* e : events(ev)) n += str(e, field) == value;
-        return n;
-    }
     int effects(const std::string& file) const { return count("effect", "file", file); }
     int anims(const std::string& name) const { return count("anim", "name", name); }
     /// Frames held by the kitty action timeline.
@@ -163,10 +108,7 @@ protected:
         return out;
     }
 
-    std::string data_;
-    std::unique_ptr<engine::Engine> engine_;
     GamePlaySceneSpa* spa_ = nullptr;
-    std::vector<JsonPtr> trace_;
 };
 
 constexpr const char* kDust = "root/kitty1/centreBone/faceBone/dustteeth";

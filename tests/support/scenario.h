@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/json_util.h"
+
 namespace testing_support {
 
-using JsonPtr = std::shared_ptr<json_t>;
+using JsonPtr = engine::JsonPtr;
 
 struct Run {
     int status = -1;              // exit status of the game
