@@ -1,5 +1,7 @@
 #include "engine/core/settings.h"
 
+#include "engine/core/atomic_file.h"
+
 #include <jansson.h>
 
 #include <cerrno>
@@ -160,19 +162,6 @@ std::optional<SettingValue> decode(const json_t* j) {
     return std::nullopt;
 }
 
-bool writeAll(int fd, const char* data, size_t len) {
-    while (len > 0) {
-        ssize_t n = ::write(fd, data, len);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += n;
-        len -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
 // Reads a whole regular file; nullopt with `problem` set when that is not possible.
 // ENOENT is the one silent case: `problem` stays empty.
 std::optional<std::string> readFile(const std::string& path, std::string& problem) {
@@ -273,10 +262,10 @@ void FileSettingsStore::load() {
     }
 }
 
-// Temp files are named path + ".tmp.XXXXXX"; one left behind was cut off by a crash before its rename.
+// A temporary file left behind was cut off by a kill before its rename.
 void FileSettingsStore::removeStaleTemps() const {
     std::string dir = directoryOf(path_);
-    std::string prefix = baseNameOf(path_) + ".tmp.";
+    std::string prefix = baseNameOf(atomicTempPrefix(path_));
     DIR* d = ::opendir(dir.c_str());
     if (!d) return;
     while (dirent* e = ::readdir(d)) {
@@ -320,44 +309,20 @@ bool FileSettingsStore::save(const std::map<std::string, SettingValue>& values) 
         return false;
     }
 
-    auto fail = [&](const char* step, int err, const std::string& temp) {
-        if (!temp.empty()) ::unlink(temp.c_str());
-        report("settings: could not save " + path_ + ": " + step + " failed (" + errnoText(err) + ")");
-        return false;
-    };
-
-    // A unique temp name so two writers never share one half-written file.
-    std::string temp = path_ + ".tmp.XXXXXX";
-    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0 && errno == ENOENT) {
-        std::error_code ec;
+    std::string bytes(text.get());
+    bytes += '\n';
+    std::string error;
+    bool saved = writeFileAtomically(path_, bytes, &error);
+    std::error_code ec;
+    if (!saved && !fs::is_directory(directoryOf(path_), ec)) {
+        // The folder went away while the game ran: make it again once.
         fs::create_directories(directoryOf(path_), ec);
-        temp = path_ + ".tmp.XXXXXX";
-        fd = ::mkostemp(temp.data(), O_CLOEXEC);
+        saved = writeFileAtomically(path_, bytes, &error);
     }
-    if (fd < 0) return fail("creating a temp file", errno, "");
-    if (!writeAll(fd, text.get(), std::strlen(text.get())) || !writeAll(fd, "\n", 1)) {
-        int err = errno;
-        ::close(fd);
-        return fail("writing", err, temp);
+    if (!saved) {
+        report("settings: could not save " + path_ + ": " + error);
+        return false;
     }
-    if (::fsync(fd) != 0) {
-        int err = errno;
-        ::close(fd);
-        return fail("fsync", err, temp);
-    }
-    if (::close(fd) != 0) return fail("closing", errno, temp);
-    if (std::rename(temp.c_str(), path_.c_str()) != 0) return fail("renaming the temp file", errno, temp);
-
-    // The rename itself is durable only once the directory entry is on disk.
-    int dirFd = ::open(directoryOf(path_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd < 0) return fail("opening the directory", errno, "");
-    if (::fsync(dirFd) != 0) {
-        int err = errno;
-        ::close(dirFd);
-        return fail("fsync of the directory", err, "");
-    }
-    ::close(dirFd);
 
     if (!skipped.empty()) {
         report("settings: " + path_ + ": keys that are not UTF-8 text kept in memory only: " + skipped);

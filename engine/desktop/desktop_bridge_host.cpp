@@ -4,8 +4,11 @@
 
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <memory>
 
+#include "engine/core/atomic_file.h"
 #include "engine/core/bridge.h"
 
 namespace engine::desktop {
@@ -95,20 +98,26 @@ std::string DesktopBridgeHost::savePhoto() {
         log_("savePhoto: cannot create " + gallery.string() + ": " + ec.message());
         return "";
     }
+    std::ifstream in(capture, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (!in || in.bad()) {
+        log_("savePhoto: cannot read " + capture.string());
+        return "";
+    }
     const std::string stem = "photo-" + timeStamp();
     for (int n = 1; n < 1000; ++n) {
         const fs::path target = gallery / (stem + (n == 1 ? "" : "-" + std::to_string(n)) + ".png");
-        // copy_file refuses an existing file, so two saves in one second never overwrite each other.
+        // Never over an existing photo: two saves in one second each get their own name.
         if (fs::exists(target, ec)) continue;
-        if (fs::copy_file(capture, target, fs::copy_options::none, ec)) {
+        std::string error;
+        if (writeFileAtomically(target.string(), bytes.str(), &error, Replace::Never)) {
             log_("photo saved to " + target.string());
             return target.string();
         }
-        if (ec != std::errc::file_exists) {
-            fs::remove(target, ec);
-            log_("savePhoto: cannot write " + target.string());
-            return "";
-        }
+        if (fs::exists(target, ec)) continue;   // taken meanwhile
+        log_("savePhoto: cannot write " + target.string() + ": " + error);
+        return "";
     }
     log_("savePhoto: no free name in " + gallery.string());
     return "";

@@ -237,7 +237,9 @@ private:
     void snapshot(const std::string& file) {
         FrameRenderer renderer(int(e_.director().visibleSize().width), int(e_.director().visibleSize().height));
         renderer.render(e_.director());
-        const bool ok = writePng(file, renderer.pixels().data(), renderer.width(), renderer.height());
+        std::string error;
+        const bool ok = writePng(file, renderer.pixels().data(), renderer.width(), renderer.height(), &error);
+        if (!ok) std::cerr << "snapshot: " << file << ": " << error << "\n";
         if (!e_.trace().enabled()) return;
         json_t* o = json_object();
         json_object_set_new(o, "file", jsonString(file));

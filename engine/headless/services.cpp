@@ -5,8 +5,10 @@
 
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <vector>
 
+#include "engine/core/atomic_file.h"
 #include "engine/core/json_util.h"
 #include "engine/render/frame_renderer.h"
 
@@ -65,9 +67,19 @@ void Audio::setBackgroundMusicVolume(float volume) {
     traceEvent("music_volume", o);
 }
 
-bool writePng(const std::string& path, const uint32_t* pixels, int width, int height) {
+namespace {
+
+// SDL_image writes through an SDL_RWops; this one collects the bytes in a string.
+size_t appendToString(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+    static_cast<std::string*>(rw->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+    return count;
+}
+
+}  // namespace
+
+std::optional<std::string> encodePng(const uint32_t* pixels, int width, int height) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!s) return false;
+    if (!s) return std::nullopt;
     // Rows go top down in the file; our frames are stored top down too. Un-premultiply.
     for (int y = 0; y < height; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
@@ -78,11 +90,34 @@ bool writePng(const std::string& path, const uint32_t* pixels, int width, int he
             row[x] = (a << 24) | (un((p >> 16) & 0xFF) << 16) | (un((p >> 8) & 0xFF) << 8) | un(p & 0xFF);
         }
     }
-    const std::string tmp = path + ".tmp";
-    const bool ok = IMG_SavePNG(s, tmp.c_str()) == 0 && std::rename(tmp.c_str(), path.c_str()) == 0;
+    std::string bytes;
+    SDL_RWops* rw = SDL_AllocRW();
+    bool ok = rw != nullptr;
+    if (rw) {
+        rw->type = SDL_RWOPS_UNKNOWN;
+        rw->size = [](SDL_RWops*) -> Sint64 { return -1; };
+        rw->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+        rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+        rw->write = appendToString;
+        rw->close = [](SDL_RWops* r) -> int {
+            SDL_FreeRW(r);
+            return 0;
+        };
+        rw->hidden.unknown.data1 = &bytes;
+        ok = IMG_SavePNG_RW(s, rw, 1) == 0;
+    }
     SDL_FreeSurface(s);
-    if (!ok) std::remove(tmp.c_str());
-    return ok;
+    if (!ok) return std::nullopt;
+    return bytes;
+}
+
+bool writePng(const std::string& path, const uint32_t* pixels, int width, int height, std::string* error) {
+    const std::optional<std::string> bytes = encodePng(pixels, width, height);
+    if (!bytes) {
+        if (error) *error = "encoding the picture failed";
+        return false;
+    }
+    return writeFileAtomically(path, *bytes, error);
 }
 
 bool Capture::capture(const std::string& path) {
@@ -91,7 +126,10 @@ bool Capture::capture(const std::string& path) {
     const Size s = Engine::current().director().visibleSize();
     FrameRenderer renderer(int(s.width), int(s.height));
     renderer.render(Engine::current().director());
-    return writePng(path, renderer.pixels().data(), renderer.width(), renderer.height());
+    std::string error;
+    if (writePng(path, renderer.pixels().data(), renderer.width(), renderer.height(), &error)) return true;
+    Engine::current().platform().log("capture", path + ": " + error);
+    return false;
 }
 
 void Platform::openUrl(const std::string& url) {

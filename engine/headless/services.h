@@ -3,6 +3,7 @@
 // report what they are asked through the trace.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -57,7 +58,10 @@ private:
 /// Services for one headless engine; the settings live in dataDir/"settings.json" unless inMemory.
 EngineServices makeServices(const std::string& dataDir, bool inMemory = false);
 
-/// Writes a PNG of width × height premultiplied ARGB pixels atomically; false on failure.
-bool writePng(const std::string& path, const uint32_t* pixels, int width, int height);
+/// A PNG of width × height premultiplied ARGB pixels, or nothing when it cannot be made.
+std::optional<std::string> encodePng(const uint32_t* pixels, int width, int height);
+/// Writes such a PNG with writeFileAtomically: false, with `error` said, when it failed and the
+/// file at path is left as it was.
+bool writePng(const std::string& path, const uint32_t* pixels, int width, int height, std::string* error = nullptr);
 
 }  // namespace engine::headless

@@ -11,6 +11,7 @@
 #include "engine/core/bridge.h"
 #include "engine/core/trace.h"
 #include "engine/desktop/desktop_bridge_host.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/scenario.h"
 
 using engine::desktop::DesktopBridgeHost;
@@ -125,6 +126,18 @@ TEST_F(BridgeHostTest, SavePhotoWithoutACaptureOrAGalleryFolderFailsWithALogLine
     logs_.clear();
     EXPECT_EQ(host_->savePhoto(), "");
     EXPECT_FALSE(logs_.empty());
+}
+
+TEST_F(BridgeHostTest, SavePhotoOnAFullDiskLeavesNoPartPhotoAndSaysWhy) {
+    writeCapture(std::string(4096, 'p'));
+    fs::create_directories(dir_ + "/gallery");
+    {
+        testing_support::FullDisk full(100);
+        EXPECT_EQ(host_->savePhoto(), "");
+    }
+    EXPECT_TRUE(gallery().empty());
+    ASSERT_FALSE(logs_.empty());
+    EXPECT_NE(logs_.back().find("writing failed (File too large)"), std::string::npos) << logs_.back();
 }
 
 TEST_F(BridgeHostTest, MalformedOutgoingStringsAreLoggedAndIgnored) {

@@ -1,0 +1,23 @@
+#pragma once
+// Whole-file writes that either put the new bytes in place or leave the old file as it was.
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// Whether the new file may take the place of one that is already there.
+enum class Replace { Allowed, Never };
+
+/// Writes `bytes` as the file at `path`. The bytes go to a temporary file beside it with a unique
+/// name, created exclusively (so a link planted there is never followed); every write, the sync
+/// and the close are checked before it is renamed into place and the folder is synced. On failure
+/// the temporary file is removed, `path` keeps what it held, and `error` (when given) says which
+/// step failed and why, e.g. "writing failed (No space left on device)".
+bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string* error = nullptr,
+                         Replace replace = Replace::Allowed);
+
+/// What the temporary files of `path` start with; one left behind was cut off by a kill.
+std::string atomicTempPrefix(const std::string& path);
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+// Whole-file writes under faults: a full disk, planted links, a name that is taken.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/atomic_file.h"
+#include "tests/engine/engine_fixture.h"
+#include "tests/support/full_disk.h"
+
+namespace fs = std::filesystem;
+using testing_support::FullDisk;
+
+namespace {
+
+std::string readAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void writeRaw(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
+
+/// Names in the folder besides the ones given.
+std::vector<std::string> othersIn(const fs::path& dir, std::initializer_list<std::string> known) {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        const std::string n = e.path().filename().string();
+        if (std::find(known.begin(), known.end(), n) == known.end()) out.push_back(n);
+    }
+    return out;
+}
+
+TEST(AtomicFile, AFullDiskKeepsThePreviousFileAndLeavesNoTemporaryFile) {
+    const fs::path dir = testing_support::freshDir("atomic-full");
+    const fs::path file = dir / "picture.png";
+    writeRaw(file, "the last good picture");
+    std::string error;
+    {
+        FullDisk full(8);
+        EXPECT_FALSE(engine::writeFileAtomically(file.string(), std::string(4096, 'x'), &error));
+    }
+    EXPECT_EQ(readAll(file), "the last good picture");
+    EXPECT_EQ(error, "writing failed (File too large)");
+    EXPECT_TRUE(othersIn(dir, {"picture.png"}).empty());
+}
+
+TEST(AtomicFile, LinksPlantedBesideOrAtTheFileAreNeverWrittenThrough) {
+    // Each link points at a file the user owns; a write must not reach it.
+    for (const char* planted : {"picture.png.tmp", "picture.png.tmp.XXXXXX", "picture.png"}) {
+        SCOPED_TRACE(planted);
+        const fs::path dir = testing_support::freshDir("atomic-link");
+        const fs::path victim = dir / "victim.txt";
+        writeRaw(victim, "precious");
+        fs::create_symlink(victim, dir / planted);
+        ASSERT_TRUE(engine::writeFileAtomically((dir / "picture.png").string(), "new picture"));
+        EXPECT_TRUE(readAll(victim) == "precious") << "written through the link";
+        EXPECT_EQ(readAll(dir / "picture.png"), "new picture");
+        EXPECT_FALSE(fs::is_symlink(dir / "picture.png"));
+    }
+}
+
+TEST(AtomicFile, NeverReplaceRefusesATakenName) {
+    const fs::path dir = testing_support::freshDir("atomic-never");
+    writeRaw(dir / "photo.png", "first");
+    std::string error;
+    EXPECT_FALSE(engine::writeFileAtomically((dir / "photo.png").string(), "second", &error, engine::Replace::Never));
+    EXPECT_EQ(error, "renaming into place failed (File exists)");
+    EXPECT_EQ(readAll(dir / "photo.png"), "first");
+    EXPECT_TRUE(othersIn(dir, {"photo.png"}).empty());
+    EXPECT_TRUE(engine::writeFileAtomically((dir / "new.png").string(), "second", nullptr, engine::Replace::Never));
+    EXPECT_EQ(readAll(dir / "new.png"), "second");
+}
+
+class CaptureFile : public EngineTest {};
+
+TEST_F(CaptureFile, AFullDiskFailsTheCallBackAndKeepsTheLastPicture) {
+    const fs::path shot = fs::path(dataDir_) / "GalleryImageName.png";
+    writeRaw(shot, "the last good picture");
+    int calls = 0;
+    bool result = true;
+    {
+        FullDisk full(64);
+        e().director().captureScreen([&](bool ok, const std::string&) { ++calls, result = ok; }, "GalleryImageName.png");
+        frames(1);
+    }
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(result) << "a picture that could not be written was reported as taken";
+    EXPECT_TRUE(readAll(shot) == "the last good picture") << "the last good picture was replaced";
+    EXPECT_TRUE(othersIn(dataDir_, {"GalleryImageName.png"}).empty());
+    EXPECT_EQ(lines("\"ev\":\"capture\",\"file\":\"GalleryImageName.png\",\"ok\":false").size(), 1u);
+}
+
+TEST_F(CaptureFile, ALinkPlantedAtTheOldTemporaryNameIsNotFollowed) {
+    const fs::path victim = fs::path(dataDir_) / "victim.txt";
+    writeRaw(victim, "precious");
+    fs::create_symlink(victim, fs::path(dataDir_) / "GalleryImageName.png.tmp");
+    bool result = false;
+    e().director().captureScreen([&](bool ok, const std::string&) { result = ok; }, "GalleryImageName.png");
+    frames(1);
+    EXPECT_TRUE(result);
+    EXPECT_TRUE(readAll(victim) == "precious") << "written through the link";
+    EXPECT_GT(fs::file_size(fs::path(dataDir_) / "GalleryImageName.png"), 0u);
+}
+
+}  // namespace
