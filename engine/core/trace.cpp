@@ -1,5 +1,7 @@
 #include "engine/core/trace.h"
 
+#include "engine/core/real_text.h"
+
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -46,12 +48,14 @@ void writeReal(std::string& out, double v) {
         return;
     }
     char buf[64];
-    std::to_chars_result r;
-    if (std::fabs(v) <= std::numeric_limits<float>::max() && static_cast<double>(static_cast<float>(v)) == v)
-        r = std::to_chars(buf, buf + sizeof buf, static_cast<float>(v));
-    else
-        r = std::to_chars(buf, buf + sizeof buf, v);
-    std::string_view text(buf, static_cast<size_t>(r.ptr - buf));
+    const bool isFloat = std::fabs(v) <= std::numeric_limits<float>::max() && static_cast<double>(static_cast<float>(v)) == v;
+#ifdef __EMSCRIPTEN__
+    // The browser's C++ library has no floating-point to_chars; this writes the same text.
+    char* end = isFloat ? writeShortest(buf, static_cast<float>(v)) : writeShortest(buf, v);
+#else
+    char* end = (isFloat ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(v)) : std::to_chars(buf, buf + sizeof buf, v)).ptr;
+#endif
+    std::string_view text(buf, static_cast<size_t>(end - buf));
     out += text;
     if (text.find_first_of(".e") == std::string_view::npos) out += ".0";
 }

@@ -59,9 +59,19 @@ enum class Num { Ok, Bad, Range };
 Num toReal(std::string_view s, double& v) {
     if (!isDecimal(s)) return Num::Bad;
     if (s.front() == '+') s.remove_prefix(1);
+#ifdef __EMSCRIPTEN__
+    // No floating-point from_chars in the browser's C++ library; the text is plain decimal here.
+    const std::string text(s);
+    char* end = nullptr;
+    errno = 0;
+    v = std::strtod(text.c_str(), &end);
+    if (errno == ERANGE || !std::isfinite(v)) return Num::Range;
+    return end == text.c_str() + text.size() ? Num::Ok : Num::Bad;
+#else
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (ec == std::errc::result_out_of_range || !std::isfinite(v)) return Num::Range;
     return ec == std::errc() && end == s.data() + s.size() ? Num::Ok : Num::Bad;
+#endif
 }
 
 Num toCount(std::string_view s, long& v) {

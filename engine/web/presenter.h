@@ -1,0 +1,28 @@
+#pragma once
+// Puts the frame on the page's canvas. Two ways to draw it: the CPU renderer's picture uploaded
+// whole, or each picture drawn by the browser's WebGL through SDL's renderer.
+
+#include <SDL2/SDL.h>
+
+#include <memory>
+#include <string>
+
+namespace engine {
+class Director;
+}
+
+namespace engine::web {
+
+class Presenter {
+public:
+    virtual ~Presenter() = default;
+    /// Draws what the director shows now, stretched over the whole drawable area.
+    virtual void present(const Director& director) = 0;
+    virtual const char* name() const = 0;
+};
+
+/// "cpu": pixman in WebAssembly draws the frame; "gl": WebGL draws each picture. Anything else
+/// is the faster of the two as measured (see the README).
+std::unique_ptr<Presenter> makePresenter(SDL_Renderer* renderer, const std::string& which);
+
+}  // namespace engine::web

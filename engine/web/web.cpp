@@ -1,0 +1,375 @@
+#include "engine/web/web.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <iostream>
+#include <memory>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/json_util.h"
+#include "engine/desktop/desktop_bridge_host.h"
+#include "engine/headless/services.h"
+#include "engine/mixer/mixer_audio.h"
+#include "engine/web/page.h"
+#include "engine/web/presenter.h"
+
+extern "C" void vm_web_library_deps();
+
+namespace engine::web {
+
+namespace {
+
+constexpr const char* kDataDir = "/data";   // mounted on IndexedDB by the page before main
+constexpr float kDesignW = 960, kDesignH = 640;
+
+bool audioUnlocked = false;
+
+/// Saves as the desktop does, then hands the saved file to IndexedDB.
+class WebStore : public FileSettingsStore {
+public:
+    using FileSettingsStore::FileSettingsStore;
+    void flush() override {
+        FileSettingsStore::flush();
+        if (!dirty_) return;
+        dirty_ = false;
+        page::syncData();
+    }
+
+protected:
+    bool persist(const std::map<std::string, SettingValue>& values) override {
+        dirty_ = true;
+        return FileSettingsStore::persist(values);
+    }
+
+private:
+    bool dirty_ = false;
+};
+
+/// Browsers keep audio off until the first touch; effects asked for before it would all burst
+/// out at once then, so they are only traced. From the touch on, every effect is heard: the
+/// page marks the touch before the game sees it.
+class WebAudio : public MixerAudio {
+public:
+    using MixerAudio::MixerAudio;
+
+protected:
+    bool audible() const override { return audioUnlocked; }
+};
+
+class WebPlatform : public headless::Platform {
+public:
+    using headless::Platform::Platform;
+    void openUrl(const std::string& url) override {
+        headless::Platform::openUrl(url);
+        page::openLink(url);
+    }
+};
+
+void traceFields(Engine& e, const char* ev, const char* key, const char* value) {
+    if (!e.trace().enabled()) return;
+    json_t* o = json_object();
+    json_object_set_new(o, key, json_string(value));
+    e.trace().emit(ev, o);
+}
+
+json_t* settingJson(const SettingValue& v) {
+    if (const bool* b = std::get_if<bool>(&v)) return json_boolean(*b);
+    if (const int* i = std::get_if<int>(&v)) return json_integer(*i);
+    return jsonString(std::get<std::string>(v));
+}
+
+/// Main-thread milliseconds of recent frames, for the README's figures.
+struct FrameTimes {
+    std::vector<float> tick, draw;
+    void add(std::vector<float>& v, double ms) {
+        if (v.size() >= 600) v.erase(v.begin());
+        v.push_back(float(ms));
+    }
+};
+
+class Runtime {
+public:
+    Runtime(const headless::AppFactory& makeApp, SDL_Window* window, SDL_Renderer* renderer, bool audioOpen)
+        : window_(window),
+          host_(kDataDir, [this](const std::string& text) { log("bridge-host", text); }),
+          engine_(makeEngine(audioOpen)) {
+        if (page::query("trace") == "1") {
+            engine_->trace().setSink([this](const std::string& line) {
+                page::console(line);
+                if (!sawScene_ && line.find("\"ev\":\"scene\"") != std::string::npos) sawScene_ = true;
+            });
+        }
+        engine_->bridge().setTransport([this](const std::string& json) { fromGame(json); });
+        presenter_ = makePresenter(renderer, page::query("renderer"));
+        app_ = makeApp();
+        if (!app_ || !app_->applicationDidFinishLaunching()) {
+            std::cerr << "velvetmeadow: the game could not start\n";
+            app_.reset();
+        }
+        afterGameCode();
+    }
+
+    bool running() const { return app_ && !platform_->exited(); }
+    const char* presenterName() const { return presenter_->name(); }
+
+    void frame() {
+        if (!running()) return;
+        const double start = emscripten_get_now();
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) handle(e);
+        if (!running()) return finish();
+        host_.deliver(engine_->bridge());
+        // Whole frames of 1/30 s, however often the browser calls: a 60 Hz screen ticks every
+        // other call; after a stall (a hidden tab) time resumes rather than races to catch up.
+        if (next_ == 0 || start - next_ > 250) next_ = start;
+        int steps = 0;
+        while (start >= next_ && steps < 2 && running()) {
+            if (engine_->director().isAnimating()) engine_->director().tick();
+            next_ += 1000.0 / kFramesPerSecond;
+            ++steps;
+        }
+        afterGameCode();
+        if (!running()) return finish();
+        if (steps == 0) return;
+        const double ticked = emscripten_get_now();
+        presenter_->present(engine_->director());
+        const double drawn = emscripten_get_now();
+        times_.add(times_.tick, ticked - start);
+        times_.add(times_.draw, drawn - ticked);
+    }
+
+    void back() {
+        if (!running()) return;
+        traceFields(*engine_, "key", "key", "back");
+        engine_->events().keyPressed(KeyCode::Back);
+        engine_->events().keyReleased(KeyCode::Back);
+        afterGameCode();
+        if (!running()) finish();
+    }
+
+    void visibility(bool visible) {
+        if (!running() || visible == !background_) return;
+        background_ = !visible;
+        traceFields(*engine_, "app", "state", visible ? "foreground" : "background");
+        page::audioOutput(visible);
+        if (visible) app_->applicationWillEnterForeground();
+        else app_->applicationDidEnterBackground();
+        afterGameCode();
+        // Whatever the game saved on its way out must reach IndexedDB before the tab may go.
+        engine_->store().flush();
+    }
+
+    std::string stats() const {
+        auto pct = [](std::vector<float> v, double q) {
+            if (v.empty()) return 0.0;
+            std::sort(v.begin(), v.end());
+            return double(v[size_t(q * double(v.size() - 1))]);
+        };
+        json_t* o = json_pack("{s:s,s:i,s:f,s:f,s:f,s:f}", "renderer", presenter_->name(), "frames",
+                              int(times_.draw.size()), "tick_median", pct(times_.tick, 0.5), "draw_median",
+                              pct(times_.draw, 0.5), "tick_p95", pct(times_.tick, 0.95), "draw_p95",
+                              pct(times_.draw, 0.95));
+        char* s = json_dumps(o, JSON_COMPACT);
+        std::string text = s ? s : "{}";
+        free(s);
+        json_decref(o);
+        return text;
+    }
+
+private:
+    std::unique_ptr<Engine> makeEngine(bool audioOpen) {
+        EngineServices s = headless::makeServices(kDataDir);
+        auto store = std::make_unique<WebStore>(std::string(kDataDir) + "/settings.json",
+                                                [](const std::string& line) { std::cerr << line << "\n"; });
+        store->setDeferred(true);
+        s.store = std::move(store);
+        s.audio = std::make_unique<WebAudio>(audioOpen);
+        auto platform = std::make_unique<WebPlatform>(page::query("log") == "1");
+        platform_ = platform.get();
+        s.platform = std::move(platform);
+        return std::make_unique<Engine>("/assets", kDataDir, std::move(s));
+    }
+
+    void log(const std::string& tag, const std::string& text) {
+        if (Engine::exists()) Engine::current().platform().log(tag, text);
+    }
+
+    /// The Java part's stand-in: photos go to the device, the rest is answered as on a desktop.
+    void fromGame(const std::string& json) {
+        json_error_t error;
+        json_t* root = json_loads(json.c_str(), 0, &error);
+        const char* name = root ? json_string_value(json_object_get(root, "calling_method_name")) : nullptr;
+        const bool photo = name && std::string(name) == "savePhoto";
+        json_decref(root);
+        if (!photo) return host_.handle(json);
+        const std::string saved = host_.savePhoto();
+        if (saved.empty()) return;
+        page::syncData();
+        page::offerPhoto(saved, saved.substr(saved.find_last_of('/') + 1));
+    }
+
+    // The first scene's hand-over is followed by one dump of the store, so a reader of the
+    // trace sees what a reload kept.
+    void afterGameCode() {
+        if (!sawScene_ || dumped_) return;
+        dumped_ = true;
+        json_t* values = json_object();
+        for (const auto& [k, v] : engine_->store().values()) json_object_set_new(values, validUtf8(k).c_str(), settingJson(v));
+        json_t* o = json_object();
+        json_object_set_new(o, "values", values);
+        engine_->trace().emit("store_dump", o);
+    }
+
+    void touch(const char* phase, float x, float y) {
+        // Window points → design points (origin bottom left): the design fills the canvas.
+        int w = 1, h = 1;
+        SDL_GetWindowSize(window_, &w, &h);
+        const Vec2 p{x * kDesignW / float(std::max(w, 1)), kDesignH - y * kDesignH / float(std::max(h, 1))};
+        touchAt(phase, p);
+    }
+
+    void touchAt(const char* phase, Vec2 p) {
+        auto& ev = engine_->events();
+        bool claimed = false;
+        const std::string ph = phase;
+        if (ph == "began") claimed = ev.touchBegan(p);
+        else if (ph == "moved") ev.touchMoved(p);
+        else if (ph == "ended") ev.touchEnded(p);
+        else ev.touchCancelled(p);
+        if (!engine_->trace().enabled()) return;
+        json_t* o = json_object();
+        json_object_set_new(o, "phase", json_string(phase));
+        json_object_set_new(o, "x", json_real(p.x));
+        json_object_set_new(o, "y", json_real(p.y));
+        if (ph == "began") json_object_set_new(o, "claimed", json_boolean(claimed));
+        engine_->trace().emit("touch", o);
+    }
+
+    void handle(const SDL_Event& e) {
+        // One touch at a time, from the mouse or the first finger; further fingers are ignored.
+        switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID && held_ == kNone) {
+                held_ = kMouse;
+                touch("began", float(e.button.x), float(e.button.y));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (held_ == kMouse && e.motion.which != SDL_TOUCH_MOUSEID) touch("moved", float(e.motion.x), float(e.motion.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT && held_ == kMouse) {
+                held_ = kNone;
+                touch("ended", float(e.button.x), float(e.button.y));
+            }
+            break;
+        case SDL_FINGERDOWN:
+            if (held_ == kNone) {
+                held_ = kFinger;
+                finger_ = e.tfinger.fingerId;
+                touchAt("began", {e.tfinger.x * kDesignW, kDesignH - e.tfinger.y * kDesignH});
+            }
+            break;
+        case SDL_FINGERMOTION:
+            if (held_ == kFinger && e.tfinger.fingerId == finger_)
+                touchAt("moved", {e.tfinger.x * kDesignW, kDesignH - e.tfinger.y * kDesignH});
+            break;
+        case SDL_FINGERUP:
+            if (held_ == kFinger && e.tfinger.fingerId == finger_) {
+                held_ = kNone;
+                touchAt("ended", {e.tfinger.x * kDesignW, kDesignH - e.tfinger.y * kDesignH});
+            }
+            break;
+        case SDL_KEYUP: {
+            // Escape is the device back key, delivered on release; the page turns the back
+            // gesture into the same call.
+            const SDL_Keycode k = e.key.keysym.sym;
+            if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) back();
+            break;
+        }
+        default: break;
+        }
+    }
+
+    void finish() {
+        if (finished_) return;
+        finished_ = true;
+        engine_->store().flush();
+        engine_->trace().flush();
+        page::syncData();
+        if (app_ && platform_->exited()) {
+            Mix_HaltChannel(-1);
+            Mix_HaltMusic();
+            page::goodbye();
+        }
+        emscripten_cancel_main_loop();
+    }
+
+    enum Held { kNone, kMouse, kFinger };
+
+    SDL_Window* window_;
+    desktop::DesktopBridgeHost host_;
+    WebPlatform* platform_ = nullptr;
+    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<Presenter> presenter_;
+    std::unique_ptr<Application> app_;
+    Held held_ = kNone;
+    SDL_FingerID finger_ = 0;
+    double next_ = 0;
+    bool background_ = false, sawScene_ = false, dumped_ = false, finished_ = false;
+    FrameTimes times_;
+};
+
+std::unique_ptr<Runtime> runtime;
+
+}  // namespace
+
+void run(const headless::AppFactory& makeApp) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::cerr << "velvetmeadow: cannot start the canvas: " << SDL_GetError() << "\n";
+        return;
+    }
+    const bool audioOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    if (audioOpen) Mix_AllocateChannels(32);
+    else std::cerr << "velvetmeadow: no sound: " << SDL_GetError() << "\n";
+    int w = 960, h = 640;
+    emscripten_get_canvas_element_size("#canvas", &w, &h);
+    SDL_Window* window = SDL_CreateWindow("Velvet Meadow", 0, 0, w, h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    if (!renderer) {
+        std::cerr << "velvetmeadow: cannot draw on the canvas: " << SDL_GetError() << "\n";
+        return;
+    }
+    vm_web_library_deps();
+    runtime = std::make_unique<Runtime>(makeApp, window, renderer, audioOpen);
+    emscripten_set_main_loop([] { runtime->frame(); }, 0, 0);
+}
+
+}  // namespace engine::web
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void vm_web_back() {
+    if (engine::web::runtime) engine::web::runtime->back();
+}
+
+EMSCRIPTEN_KEEPALIVE void vm_web_visibility(int visible) {
+    if (engine::web::runtime) engine::web::runtime->visibility(visible != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void vm_web_audio_unlocked() { engine::web::audioUnlocked = true; }
+
+/// Frame times so far, as JSON (the benchmark page reads them).
+EMSCRIPTEN_KEEPALIVE const char* vm_web_frame_stats() {
+    static std::string text;
+    text = engine::web::runtime ? engine::web::runtime->stats() : "{}";
+    return text.c_str();
+}
+
+}
