@@ -19,6 +19,7 @@
 #include "game/app/keys.h"
 #include "game/base/create.h"
 #include "game/base/loadAd.h"
+#include "tests/support/game_fixture.h"
 #include "tests/support/scenario.h"
 
 namespace {
@@ -31,40 +32,24 @@ public:
 };
 
 /// An engine with headless services and a running scene; assets from `assetRoot`.
-class BaseChain : public ::testing::Test {
+class BaseChain : public testing_support::GameTest {
 protected:
     void start(const std::string& assetRoot = VM_ASSET_DIR) {
-        const std::string dir = testing_support::freshDir("base");
-        engine_ = std::make_unique<engine::Engine>(assetRoot, dir, engine::headless::makeServices(dir, true));
-        engine_->trace().setSink([this](const std::string& line) { trace_.push_back(line); });
-        engine_->files().addSearchPath("misc");
+        makeEngine(assetRoot);
         scene_ = engine::Scene::create();
         e().director().runWithScene(scene_);
     }
     void SetUp() override { start(); }
     void TearDown() override {
         scene_.reset();
-        engine_.reset();
-    }
-    engine::Engine& e() { return *engine_; }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) e().director().tick();
+        GameTest::TearDown();
     }
     std::shared_ptr<ProbeLayer> addLayer() {
         auto layer = game::create<ProbeLayer>();
         scene_->addChild(layer);
         return layer;
     }
-    /// Index of the first trace line holding the fragment, or -1.
-    long lineOf(const std::string& fragment) const {
-        for (size_t i = 0; i < trace_.size(); ++i)
-            if (trace_[i].find(fragment) != std::string::npos) return long(i);
-        return -1;
-    }
-
-    std::unique_ptr<engine::Engine> engine_;
     engine::Scene::Ptr scene_;
-    std::vector<std::string> trace_;
 };
 
 // ---- Touch gate --------------------------------------------------------------------------------
@@ -73,7 +58,7 @@ TEST_F(BaseChain, ConstructingALayerOpensAClosedGateBeforeItIsTraced) {
     auto first = addLayer();
     first->disableSceneTouch();
     EXPECT_FALSE(first->isSceneTouchEnable());
-    trace_.clear();
+    clearTrace();
 
     auto popup = game::create<ProbeLayer>();
     EXPECT_TRUE(first->isSceneTouchEnable()) << "the gate is shared through the store";
@@ -128,7 +113,7 @@ TEST_F(BaseChain, ToggleWithGateClosedOnlyPlaysThePress) {
     auto* item = layer->soundItem();
     ASSERT_NE(item, nullptr);
     layer->disableSceneTouch();
-    trace_.clear();
+    clearTrace();
 
     layer->toggleSound();
     EXPECT_TRUE(layer->soundOn());
@@ -350,7 +335,6 @@ TEST_F(BaseChain, BlurInstallsTheShaderWithItsUniforms) {
 // ---- Shared assets the scenes look up by name ---------------------------------------------------
 
 TEST_F(BaseChain, SharedLayoutsAndParticlesHoldWhatTheScenesAskFor) {
-    for (const char* path : {"Armatures", "scenes", "sounds", "promotion"}) e().files().addSearchPath(path);
     const struct {
         const char* file;
         std::vector<std::string> nodes;

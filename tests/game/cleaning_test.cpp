@@ -14,6 +14,7 @@
 #include "engine/core/scene.h"
 #include "engine/headless/services.h"
 #include "game/activities/cleaning/GamePlaySceneCleaning.h"
+#include "tests/support/game_fixture.h"
 #include "tests/support/scenario.h"
 
 namespace {
@@ -105,61 +106,25 @@ std::string scriptThrough(int lastStage) {
 
 // ---- In an engine built by the test -------------------------------------------------------------
 
-class CleaningRoom : public ::testing::Test {
+class CleaningRoom : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        data_ = testing_support::freshDir("cleaning");
-        engine_ = std::make_unique<engine::Engine>(VM_ASSET_DIR, data_, engine::headless::makeServices(data_, true));
-        for (const char* p : {"Armatures", "misc", "scenes", "sounds", "promotion"}) engine_->files().addSearchPath(p);
-        engine_->trace().setSink([this](const std::string& line) {
-            json_error_t err;
-            if (json_t* j = json_loads(line.c_str(), 0, &err)) trace_.emplace_back(j);
-        });
-        scene_ = GamePlaySceneCleaning::createScene();
-        room_ = dynamic_cast<GamePlaySceneCleaning*>(scene_->layer());
+        GameTest::SetUp();
+        room_ = run<GamePlaySceneCleaning>(GamePlaySceneCleaning::createScene());
         ASSERT_NE(room_, nullptr);
-        engine_->director().runWithScene(scene_);
         seconds(6.5);   // the loading overlay is gone
     }
-    void TearDown() override {
-        scene_.reset();
-        engine_.reset();
-    }
 
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine_->director().tick();
-    }
-    void seconds(double s) { frames(int(std::lround(s * 30))); }
-    long now() const { return long(engine_->director().frame()); }
-
-    engine::Node* node(const std::string& name) const { return scene_->find(name); }
-    /// Where a script's @name points: the centre of the node's world box.
-    Vec2 at(const std::string& name) const {
-        engine::Node* n = node(name);
-        EXPECT_NE(n, nullptr) << name;
-        return n ? n->worldBoundingBox().center() : Vec2{};
-    }
-    bool down(Vec2 p) { return engine_->events().touchBegan(p); }
-    void move(Vec2 p) { engine_->events().touchMoved(p); }
-    void up(Vec2 p) { engine_->events().touchEnded(p); }
-    void tap(const std::string& name) {
-        down(at(name));
-        up(at(name));
-    }
     void drag(const std::string& from, const std::string& to, int moves = 10) {
         const Vec2 a = at(from), b = at(to);
         down(a);
         for (int i = 1; i <= moves; ++i) move(a + (b - a) * (float(i) / float(moves)));
         up(b);
     }
-    /// Moves back and forth over a node, as the script's "moves" does.
-    void rubOver(const std::string& name, int moves) {
-        const Vec2 p = at(name);
-        for (int i = 0; i < moves; ++i) move(p + Vec2{i % 2 == 0 ? 8.0f : -8.0f, 0});
-    }
+    void rubOver(const std::string& name, int n) { moves(at(name), n); }
     void perform(const Gesture& g) {
         switch (g.kind) {
-        case Gesture::Tap: tap(g.from); break;
+        case Gesture::Tap: tap(g.from.c_str()); break;
         case Gesture::Drag: drag(g.from, g.to, g.moves); break;
         case Gesture::Rub:
             down(at(g.from));
@@ -175,25 +140,8 @@ protected:
     }
 
     float fill() const { return node("bar1")->scaleX(); }
-    bool gateOpen() const { return engine_->store().getBool("touchState", true); }
 
-    /// Trace events of a kind since a given count of events, optionally with a field value.
-    std::vector<json_t*> since(size_t mark, const std::string& ev, const char* field = nullptr,
-                               const std::string& value = "") const {
-        std::vector<json_t*> out;
-        for (size_t i = mark; i < trace_.size(); ++i) {
-            json_t* e = trace_[i].get();
-            if (str(e, "ev") == ev && (!field || str(e, field) == value)) out.push_back(e);
-        }
-        return out;
-    }
-    size_t mark() const { return trace_.size(); }
-
-    std::string data_;
-    std::unique_ptr<engine::Engine> engine_;
-    engine::Scene::Ptr scene_;
     GamePlaySceneCleaning* room_ = nullptr;
-    std::vector<JsonPtr> trace_;
 };
 
 // -- Collections

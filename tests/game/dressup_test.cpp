@@ -18,6 +18,7 @@
 #include "game/activities/dressup/GamePlaySceneDressUp.h"
 #include "game/app/keys.h"
 #include "game/scenes/LevelUp.h"
+#include "tests/support/game_fixture.h"
 #include "tests/support/scenario.h"
 
 namespace {
@@ -29,33 +30,22 @@ namespace dressup = game::dressup;
 constexpr int kButtonsIn = 30;   // the category buttons have come in (btnsCome: 46 timeline frames)
 const Vec2 kBesideKitty{660, 300};   // between the kitty and the panel: nothing reacts there
 
-class DressUpTest : public ::testing::Test {
+class DressUpTest : public testing_support::GameTest {
 protected:
-    void SetUp() override { makeEngine(); }
     void TearDown() override {
         layer_ = nullptr;
-        engine_.reset();
+        GameTest::TearDown();
     }
     /// A fresh engine with an empty store, for each case of a table.
     void makeEngine() {
         layer_ = nullptr;
-        engine_.reset();
-        trace_.clear();
-        data_ = testing_support::freshDir("dressup");
-        engine_ = std::make_unique<engine::Engine>(VM_ASSET_DIR, data_, engine::headless::makeServices(data_, true));
-        for (const char* p : {"Armatures", "misc", "scenes", "sounds", "promotion"}) engine_->files().addSearchPath(p);
-        engine_->trace().setSink([this](const std::string& line) { trace_.push_back(line); });
+        GameTest::makeEngine();
     }
     /// Runs a new dress-up scene and waits until its category buttons are in place.
     void start() {
-        auto scene = GamePlaySceneDressUp::createScene();
-        layer_ = dynamic_cast<GamePlaySceneDressUp*>(scene->layer());
+        layer_ = run<GamePlaySceneDressUp>(GamePlaySceneDressUp::createScene());
         ASSERT_NE(layer_, nullptr);
-        engine_->director().runWithScene(scene);
         frames(kButtonsIn);
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine_->director().tick();
     }
     engine::Node* node(const std::string& path) const {
         engine::Node* n = layer_->findPath(path);
@@ -66,11 +56,7 @@ protected:
         engine::Node* n = node(path);
         return n ? n->worldBoundingBox().center() : Vec2{};
     }
-    bool tap(Vec2 p) {
-        const bool claimed = engine_->events().touchBegan(p);
-        engine_->events().touchEnded(p);
-        return claimed;
-    }
+    using GameTest::tap;
     bool tap(const std::string& path) { return tap(centreOf(path)); }
     void openCategory(int c) { tap("btn" + std::to_string(c)); }
     /// The visible thumbnails of the panel, by item number (1..12) and category (from the picture).
@@ -105,12 +91,7 @@ protected:
     }
     std::vector<std::string> effects() const {
         std::vector<std::string> out;
-        for (const auto& l : trace_) {
-            json_t* o = json_loads(l.c_str(), 0, nullptr);
-            if (o && std::string(json_string_value(json_object_get(o, "ev"))) == "effect")
-                out.push_back(json_string_value(json_object_get(o, "file")));
-            json_decref(o);
-        }
+        for (json_t* e : events("effect")) out.push_back(testing_support::str(e, "file"));
         return out;
     }
     game::LevelUp* popup() const {
@@ -118,13 +99,9 @@ protected:
             if (auto* p = dynamic_cast<game::LevelUp*>(c.get())) return p;
         return nullptr;
     }
-    std::string running() const { return engine_->director().runningScene()->className(); }
-    bool gateOpen() const { return engine_->store().getBool(game::keys::touchState, true); }
+    std::string running() const { return runningClass(); }
 
-    std::string data_;
-    std::unique_ptr<engine::Engine> engine_;
     GamePlaySceneDressUp* layer_ = nullptr;
-    std::vector<std::string> trace_;
 };
 
 // ---- The panel ---------------------------------------------------------------------------------
@@ -240,7 +217,7 @@ TEST_F(DressUpTest, TheDroppedItemFliesTowardsItsCategorysPoint) {
     openCategory(2);
     dragItem(0, centreOf("rect"));
     const Vec2 from = node("selecItem")->position();
-    const Vec2 to = dressup::kCategoryTable[2].flyTo;
+    const Vec2 to{473, 454};   // the bow's point above the head
     frames(6);   // half of the 0.4 s flight
     const Vec2 half = from + (to - from) * 0.5f;
     EXPECT_NEAR(node("selecItem")->position().x, half.x, 0.01);
@@ -272,8 +249,8 @@ TEST_F(DressUpTest, TheDroppedItemIsWornEvenWhenAnotherIsTakenDuringItsFlight) {
 
 TEST_F(DressUpTest, OnlyTheTopAndSkirtAreWornAtStart) {
     start();
-    for (int c = 0; c < dressup::kCategories; ++c)
-        EXPECT_EQ(part(c)->visible(), dressup::kCategoryTable[c].shownAtStart) << c;
+    const bool worn[dressup::kCategories] = {true, true, false, false, false, false};
+    for (int c = 0; c < dressup::kCategories; ++c) EXPECT_EQ(part(c)->visible(), worn[c]) << c;
 }
 
 TEST_F(DressUpTest, ADropOutsideTheKittySlidesTheItemAwayAndKeepsTheCategoryPending) {
@@ -409,9 +386,7 @@ TEST_F(DressUpTest, ACaptureBringsTheControlsBackAndSavesOnlyOnSuccess) {
         EXPECT_FALSE(node("grid")->visible());
         EXPECT_TRUE(layer_->soundMenu()->visible());
         EXPECT_EQ(node("cameraButton")->scaleX(), 0.0f);
-        bool saved = false;
-        for (const auto& l : trace_) saved = saved || l.find("\"savePhoto\"") != std::string::npos;
-        EXPECT_EQ(saved, !fails);
+        EXPECT_EQ(count("bridge_out", "name", "savePhoto") > 0, !fails);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "game/app/keys.h"
 #include "game/base/create.h"
 #include "game/base/loadAd.h"
+#include "tests/support/game_fixture.h"
 #include "tests/support/scenario.h"
 
 namespace {
@@ -40,20 +41,17 @@ public:
 
 const engine::Rect kVisible{0, 0, 960, 640};
 
-class ExitDialog : public ::testing::Test {
+class ExitDialog : public testing_support::GameTest {
 protected:
     void SetUp() override { start(VM_ASSET_DIR); }
     void TearDown() override {
         scene_.reset();
-        engine_.reset();
+        GameTest::TearDown();
     }
 
     void start(const std::string& assets, bool isOnMain = false, bool isOnLoading = false) {
         scene_.reset();
-        engine_.reset();
-        const std::string dir = testing_support::freshDir("exitmenu");
-        engine_ = std::make_unique<engine::Engine>(assets, dir, engine::headless::makeServices(dir, true));
-        for (const char* path : {"Armatures", "misc", "scenes", "sounds", "promotion"}) e().files().addSearchPath(path);
+        makeEngine(assets);
         e().bridge().setTransport([this](const std::string& json) { sent_.push_back(json); });
         e().store().setBool(keys::isOnMain, isOnMain);
         e().store().setBool(keys::isOnLoading, isOnLoading);
@@ -70,16 +68,8 @@ protected:
         covered_->addChild(dialog_, 30);
     }
 
-    engine::Engine& e() { return *engine_; }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) e().director().tick();
-    }
     void key(KeyCode k = KeyCode::Back) { e().events().keyReleased(k); }
-    void tap(Vec2 p) {
-        e().events().touchBegan(p);
-        e().events().touchEnded(p);
-    }
-    bool gate() const { return engine_->store().getBool(keys::touchState, true); }
+    bool gate() const { return gateOpen(); }
     engine::Rect panelBox() const { return dialog_->panel()->worldBoundingBox(); }
     /// Where a button of the panel is while the dialog is open (the panel at the screen centre).
     Vec2 openSpot(const char* button) const {
@@ -95,7 +85,6 @@ protected:
         return n;
     }
 
-    std::unique_ptr<engine::Engine> engine_;
     engine::Scene::Ptr scene_;
     std::shared_ptr<CoveredScene> covered_;
     engine::Menu::Ptr menu_;

@@ -12,6 +12,7 @@
 #include "engine/core/particle.h"
 #include "engine/headless/services.h"
 #include "game/activities/hairstyle/GamePlaySceneHairStyle.h"
+#include "tests/support/game_fixture.h"
 #include "tests/support/scenario.h"
 
 namespace {
@@ -534,41 +535,15 @@ TEST(HairStyleControls, APhotoHidesTheControlsAndBringsThemBackWhetherOrNotItIsS
     }
 }
 
-// ---- The trail particle (in-process: it has no name a script could reach) -----------------------
+// ---- The trail particle ------------------------------------------------------------------------
 
-class HairStyleTrailTest : public ::testing::Test {
+class HairStyleTrailTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        data_ = testing_support::freshDir("hairstyle");
-        engine_ = std::make_unique<engine::Engine>(VM_ASSET_DIR, data_, engine::headless::makeServices(data_, true));
-        for (const char* p : {"Armatures", "misc", "scenes", "sounds", "promotion"}) engine_->files().addSearchPath(p);
-        auto scene = game::GamePlaySceneHairStyle::createScene();
-        layer_ = scene->layer();
-        ASSERT_NE(layer_, nullptr);
-        engine_->director().runWithScene(scene);
+        GameTest::SetUp();
+        ASSERT_NE(run<game::GamePlaySceneHairStyle>(game::GamePlaySceneHairStyle::createScene()), nullptr);
     }
-    void TearDown() override {
-        layer_ = nullptr;
-        engine_.reset();
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine_->director().tick();
-    }
-    engine::Vec2 centre(const char* path) const {
-        engine::Node* n = layer_->findPath(path);
-        EXPECT_NE(n, nullptr) << path;
-        return n ? n->worldBoundingBox().center() : engine::Vec2{};
-    }
-    /// The layer's trail particle: its own particle system at z 6.
-    engine::ParticleSystem* trail() const {
-        for (const auto& c : layer_->children())
-            if (auto* p = dynamic_cast<engine::ParticleSystem*>(c.get()); p && p->localZ() == 6) return p;
-        return nullptr;
-    }
-
-    std::string data_;
-    std::unique_ptr<engine::Engine> engine_;
-    engine::Layer* layer_ = nullptr;
+    engine::ParticleSystem* trail() const { return dynamic_cast<engine::ParticleSystem*>(node("trailParticle")); }
 };
 
 TEST_F(HairStyleTrailTest, TheTowelLeavesTheTrailRunningEveryOtherToolStopsIt) {
@@ -578,10 +553,10 @@ TEST_F(HairStyleTrailTest, TheTowelLeavesTheTrailRunningEveryOtherToolStopsIt) {
     auto& events = engine_->events();
     for (const auto& [tool, keepsTrail] : tools) {
         SCOPED_TRACE(tool);
-        ASSERT_TRUE(events.touchBegan(centre(tool)));
+        ASSERT_TRUE(events.touchBegan(at(tool)));
         ASSERT_NE(trail(), nullptr);
         EXPECT_TRUE(trail()->isActive()) << "every touch starts the trail";
-        const engine::Vec2 head = centre("level1/dummyHead");
+        const engine::Vec2 head = at("level1/dummyHead");
         for (int i = 0; i < 251; ++i) {
             events.touchMoved(head + engine::Vec2{i % 2 ? 8.0f : -8.0f, 0});
             if (i == 0) {
@@ -592,7 +567,7 @@ TEST_F(HairStyleTrailTest, TheTowelLeavesTheTrailRunningEveryOtherToolStopsIt) {
         EXPECT_FALSE(trail()->isActive()) << "the end of the touch stops it";
         frames(90);   // the next step is open (at most 2.6 s)
     }
-    engine::Node* combed = layer_->findPath("level1/kitty1")->find("hairFront");
+    engine::Node* combed = node("level1/kitty1")->find("hairFront");
     ASSERT_NE(combed, nullptr);
     EXPECT_EQ(combed->opacity(), 255) << "all four steps were done";
 }

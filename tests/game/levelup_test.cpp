@@ -13,6 +13,7 @@
 #include "engine/core/sprite.h"
 #include "engine/headless/services.h"
 #include "game/scenes/LevelUp.h"
+#include "tests/support/game_fixture.h"
 #include "tests/support/scenario.h"
 
 namespace {
@@ -32,16 +33,10 @@ public:
 
 constexpr int kShowFrames = 45;   // 0.33 + 0.15 + 1.0 s, in whole frames
 
-class LevelUpTest : public ::testing::Test {
+class LevelUpTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        data_ = testing_support::freshDir("levelup");
-        engine_ = std::make_unique<engine::Engine>(VM_ASSET_DIR, data_, engine::headless::makeServices(data_, true));
-        for (const char* p : {"Armatures", "misc", "scenes", "sounds", "promotion"}) engine_->files().addSearchPath(p);
-        engine_->trace().setSink([this](const std::string& line) {
-            json_error_t err;
-            if (json_t* j = json_loads(line.c_str(), 0, &err)) trace_.emplace_back(j);
-        });
+        GameTest::SetUp();
         auto scene = engine::Scene::create();
         host_ = std::make_shared<Host>();
         scene->addChild(host_);
@@ -51,7 +46,7 @@ protected:
     void TearDown() override {
         popup_.reset();
         host_.reset();
-        engine_.reset();
+        GameTest::TearDown();
     }
 
     /// What every activity does when it is finished.
@@ -62,34 +57,18 @@ protected:
         popup_->showLevel();
         return popup_.get();
     }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine_->director().tick();
-    }
     engine::Node* node(const char* name) const { return popup_->find(name); }
-    void tap(engine::Vec2 p) {
-        engine_->events().touchBegan(p);
-        engine_->events().touchEnded(p);
-    }
+    using GameTest::tap;
     void tap(const char* name) {
         engine::Node* n = node(name);
         ASSERT_NE(n, nullptr) << name;
         tap(n->worldBoundingBox().center());
     }
-    std::string running() const { return engine_->director().runningScene()->className(); }
-    /// Trace events of a kind whose string field has the value.
-    int count(const char* ev, const char* field, const std::string& value) const {
-        int n = 0;
-        for (const auto& e : trace_)
-            if (testing_support::str(e.get(), "ev") == ev && testing_support::str(e.get(), field) == value) ++n;
-        return n;
-    }
+    std::string running() const { return runningClass(); }
     int selectionSounds() const { return count("effect", "file", "sounds/selection.mp3"); }
 
-    std::string data_;
-    std::unique_ptr<engine::Engine> engine_;
     std::shared_ptr<Host> host_;
     std::shared_ptr<LevelUp> popup_;
-    std::vector<testing_support::JsonPtr> trace_;
 };
 
 TEST_F(LevelUpTest, TapsDuringTheRewardShowDoNothing) {

@@ -11,6 +11,7 @@
 #include "engine/headless/services.h"
 #include "game/app/keys.h"
 #include "game/scenes/MainMenu.h"
+#include "tests/support/game_fixture.h"
 #include "tests/support/scenario.h"
 
 namespace {
@@ -142,26 +143,9 @@ TEST(MainMenuRun, RateUsNoClosesThePanelWithoutOpeningAnything) {
 
 // ---- in-process ----
 
-class MainMenuHere : public ::testing::Test {
+class MainMenuHere : public testing_support::GameTest {
 protected:
-    void SetUp() override {
-        const std::string dir = testing_support::freshDir("mainmenu");
-        engine_ = std::make_unique<engine::Engine>(VM_ASSET_DIR, dir, engine::headless::makeServices(dir, true));
-        for (const char* path : {"Armatures", "misc", "scenes", "sounds", "promotion"}) e().files().addSearchPath(path);
-        e().trace().setSink([this](const std::string& line) { trace_.push_back(line); });
-    }
-    void TearDown() override { engine_.reset(); }
-    engine::Engine& e() { return *engine_; }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) e().director().tick();
-    }
-    size_t traced(const std::string& fragment) const {
-        size_t n = 0;
-        for (const auto& l : trace_) n += l.find(fragment) != std::string::npos;
-        return n;
-    }
-    std::unique_ptr<engine::Engine> engine_;
-    std::vector<std::string> trace_;
+    size_t traced(const std::string& fragment) const { return size_t(linesWith(fragment)); }
 };
 
 TEST_F(MainMenuHere, StorePageTakesOnlyAPlainHostFromTheSettings) {

@@ -15,6 +15,7 @@
 #include "game/app/keys.h"
 #include "game/base/create.h"
 #include "game/base/loadAd.h"
+#include "tests/support/game_fixture.h"
 #include "tests/support/scenario.h"
 
 namespace {
@@ -39,12 +40,10 @@ public:
     engine::Menu::Ptr menu;
 };
 
-class Overlay : public ::testing::Test {
+class Overlay : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        const std::string dir = testing_support::freshDir("overlay");
-        engine_ = std::make_unique<engine::Engine>(VM_ASSET_DIR, dir, engine::headless::makeServices(dir, true));
-        for (const char* path : {"Armatures", "misc", "scenes", "sounds", "promotion"}) e().files().addSearchPath(path);
+        GameTest::SetUp();
         NativeBridge::install();
         e().bridge().setTransport([this](const std::string& json) { sent_.push_back({ticks_, json}); });
         scene_ = engine::Scene::create();
@@ -52,9 +51,8 @@ protected:
     }
     void TearDown() override {
         scene_.reset();
-        engine_.reset();
+        GameTest::TearDown();
     }
-    engine::Engine& e() { return *engine_; }
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
             ++ticks_;
@@ -86,7 +84,6 @@ protected:
         int tick;
         std::string json;
     };
-    std::unique_ptr<engine::Engine> engine_;
     engine::Scene::Ptr scene_;
     std::vector<Sent> sent_;
     int ticks_ = 0;

@@ -12,6 +12,7 @@
 #include "engine/headless/services.h"
 #include "game/app/keys.h"
 #include "game/scenes/GamePlayScenceSelection.h"
+#include "tests/support/game_fixture.h"
 #include "tests/support/scenario.h"
 
 namespace {
@@ -22,16 +23,11 @@ using testing_support::str;
 
 constexpr int kBusyFrames = 105;   // 1.0 + 2.5 s after the entry transition
 
-class SelectionTest : public ::testing::Test {
+class SelectionTest : public testing_support::GameTest {
 protected:
-    void SetUp() override {
-        data_ = testing_support::freshDir("selection");
-        engine_ = std::make_unique<engine::Engine>(VM_ASSET_DIR, data_, engine::headless::makeServices(data_, true));
-        for (const char* p : {"Armatures", "misc", "scenes", "sounds", "promotion"}) engine_->files().addSearchPath(p);
-    }
     void TearDown() override {
         layer_ = nullptr;
-        engine_.reset();
+        GameTest::TearDown();
     }
     /// Runs a new selection scene; it is entered at once (no fade for the first scene).
     void start() {
@@ -40,15 +36,12 @@ protected:
         ASSERT_NE(layer_, nullptr);
         engine_->director().runWithScene(scene);
     }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine_->director().tick();
-    }
     engine::Vec2 centreOf(const char* name) const {
         engine::Node* n = layer_->find(name);
         EXPECT_NE(n, nullptr) << name;
         return n ? n->worldBoundingBox().center() : engine::Vec2{};
     }
-    std::string running() const { return engine_->director().runningScene()->className(); }
+    std::string running() const { return runningClass(); }
     int girlSelection() const { return engine_->store().getInt(game::keys::GirlSelection, -1); }
     /// The layer's own particle systems that are emitting (all are stopped until a touch).
     std::vector<engine::ParticleSystem*> bursts() const {
@@ -58,8 +51,6 @@ protected:
         return out;
     }
 
-    std::string data_;
-    std::unique_ptr<engine::Engine> engine_;
     GamePlayScenceSelection* layer_ = nullptr;
 };
 

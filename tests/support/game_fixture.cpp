@@ -10,11 +10,12 @@ namespace testing_support {
 
 void GameTest::makeEngine(const std::string& assets) {
     engine_.reset();
-    trace_.clear();
+    clearTrace();
     data_ = freshDir("game");
     engine_ = std::make_unique<engine::Engine>(assets, data_, engine::headless::makeServices(data_, true));
     game::addSearchPaths(engine_->files());
     engine_->trace().setSink([this](const std::string& line) {
+        lines_.push_back(line);
         json_error_t err;
         if (json_t* j = json_loads(line.c_str(), 0, &err)) trace_.emplace_back(j);
     });
@@ -76,6 +77,18 @@ std::vector<json_t*> GameTest::since(size_t from, const std::string& ev, const c
         if (str(e, "ev") == ev && (!field || str(e, field) == value)) out.push_back(e);
     }
     return out;
+}
+
+long GameTest::lineOf(const std::string& fragment) const {
+    for (size_t i = 0; i < lines_.size(); ++i)
+        if (lines_[i].find(fragment) != std::string::npos) return long(i);
+    return -1;
+}
+
+int GameTest::linesWith(const std::string& fragment) const {
+    int n = 0;
+    for (const auto& l : lines_) n += l.find(fragment) != std::string::npos;
+    return n;
 }
 
 }  // namespace testing_support

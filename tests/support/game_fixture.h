@@ -55,7 +55,7 @@ protected:
     void move(engine::Vec2 p) { engine_->events().touchMoved(p); }
     void up(engine::Vec2 p) { engine_->events().touchEnded(p); }
     bool tap(engine::Vec2 p);
-    bool tap(const std::string& path) { return tap(at(path)); }
+    bool tap(const char* path) { return tap(at(path)); }
     /// n moves alternating r points either side of p, without a down or an up.
     void moves(engine::Vec2 p, int n, float r = 8);
     /// Down on one node, n moves over another, up there.
@@ -70,13 +70,23 @@ protected:
     std::vector<json_t*> since(size_t from, const std::string& ev, const char* field = nullptr,
                                const std::string& value = "") const;
     std::vector<json_t*> events(const std::string& ev) const { return since(0, ev); }
+    /// Index of the first trace line (as written) holding the text, or -1.
+    long lineOf(const std::string& fragment) const;
+    /// Trace lines (as written) holding the text.
+    int linesWith(const std::string& fragment) const;
+    /// Forgets the trace so far.
+    void clearTrace() {
+        trace_.clear();
+        lines_.clear();
+    }
     int count(const std::string& ev, const char* field = nullptr, const std::string& value = "") const {
         return int(since(0, ev, field, value).size());
     }
 
     std::string data_;
     std::unique_ptr<engine::Engine> engine_;
-    std::vector<engine::JsonPtr> trace_;
+    std::vector<engine::JsonPtr> trace_;   // parsed
+    std::vector<std::string> lines_;       // as written
 };
 
 }  // namespace testing_support
