@@ -84,14 +84,14 @@ long scriptFrames(const std::string& path) {
 std::string storeDir(bool tmpfs) { return tmpfs ? "/dev/shm/vm-bench-play" : bench::dataDir() + "/play"; }
 
 int playScript(const std::string& script, const std::string& trace = "", bool tmpfs = false) {
-    engine::headless::Options o;
+    engine::runtime::Options o;
     o.headless = true;
     o.script = script;
     o.trace = trace;
     o.dataDir = storeDir(tmpfs);
     o.assets = VM_ASSET_DIR;
     std::filesystem::remove_all(o.dataDir);
-    return engine::headless::run(o, [] { return std::make_unique<game::GameApplication>(); });
+    return engine::headless::run(o, {.name = "velvetmeadow", .title = "", .makeApp = [] { return std::make_unique<game::GameApplication>(); }, .makeBridgeHost = {}});
 }
 
 /// The script must end in the level-complete popup, or the figure would mean nothing.

@@ -9,15 +9,21 @@ namespace engine {
 
 namespace {
 Engine* g_current = nullptr;
+
+const PictureDecoder* checkedDecoder(const EngineServices& s) {
+    if (!s.pictures) throw std::invalid_argument("engine: every platform service must be given");
+    return s.pictures.get();
+}
 }
 
 Engine::Engine(std::string assetRoot, std::string dataDir, EngineServices services)
     : files_(std::move(assetRoot), std::move(dataDir)),
       services_(std::move(services)),
-      textures_(files_),
+      textures_(files_, *checkedDecoder(services_)),
       bridge_(trace_),
       director_(*this) {
-    if (!services_.store || !services_.audio || !services_.capture || !services_.platform)
+    if (!services_.store || !services_.audio || !services_.capture || !services_.platform ||
+        !services_.pictures)
         throw std::invalid_argument("engine: every platform service must be given");
     if (g_current) throw std::logic_error("engine: only one engine may run at a time");
     g_current = this;

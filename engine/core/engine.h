@@ -21,6 +21,7 @@ struct EngineServices {
     std::unique_ptr<AudioEngine> audio;
     std::unique_ptr<CaptureService> capture;
     std::unique_ptr<Platform> platform;
+    std::unique_ptr<PictureDecoder> pictures;
 };
 
 class Engine {

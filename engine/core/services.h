@@ -2,8 +2,10 @@
 // What the engine asks of the machine it runs on. Each has a headless implementation; the
 // desktop runtime brings real ones.
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -30,6 +32,21 @@ public:
     virtual ~CaptureService() = default;
     /// Renders the current frame into a PNG at path; false on failure.
     virtual bool capture(const std::string& path) = 0;
+};
+
+/// Pixels of one picture file: premultiplied ARGB32, top row first.
+struct DecodedPicture {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> pixels;   // empty when the file could not be decoded
+    std::string error;              // why, when empty
+};
+
+/// Turns picture files into pixels.
+class PictureDecoder {
+public:
+    virtual ~PictureDecoder() = default;
+    virtual DecodedPicture decode(const std::string& path) const = 0;
 };
 
 /// The operating system around the game.

@@ -1,11 +1,10 @@
 #include "engine/core/texture.h"
 
-#include <SDL2/SDL_image.h>
-
 #include <algorithm>
 #include <cstdio>
 
 #include "engine/core/files.h"
+#include "engine/core/services.h"
 
 namespace engine {
 
@@ -36,6 +35,7 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& name) {
     t->path = path;
     t->width = w;
     t->height = h;
+    t->decoder_ = &decoder_;
     cache_[name] = t;
     return t;
 }
@@ -43,27 +43,8 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& name) {
 const std::vector<uint32_t>& Texture::pixels() const {
     if (decoded_) return pixels_;
     decoded_ = true;
-    SDL_Surface* raw = IMG_Load(path.c_str());
-    if (!raw) return pixels_;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(raw);
-    if (!s) return pixels_;
-    if (s->w == width && s->h == height) {
-        pixels_.resize(size_t(width) * size_t(height));
-        SDL_LockSurface(s);
-        for (int y = 0; y < height; ++y) {
-            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
-            for (int x = 0; x < width; ++x) {
-                const uint32_t p = row[x];
-                const uint32_t a = p >> 24;
-                auto pm = [&](uint32_t c) { return (c * a + 127) / 255; };
-                pixels_[size_t(y) * size_t(width) + size_t(x)] =
-                    (a << 24) | (pm((p >> 16) & 0xFF) << 16) | (pm((p >> 8) & 0xFF) << 8) | pm(p & 0xFF);
-            }
-        }
-        SDL_UnlockSurface(s);
-    }
-    SDL_FreeSurface(s);
+    DecodedPicture d = decoder_->decode(path);
+    if (d.width == width && d.height == height) pixels_ = std::move(d.pixels);
     return pixels_;
 }
 

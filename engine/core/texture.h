@@ -11,6 +11,7 @@
 namespace engine {
 
 class Files;
+class PictureDecoder;
 
 struct Texture {
     std::string name;   // as the game asked for it
@@ -21,13 +22,15 @@ struct Texture {
     const std::vector<uint32_t>& pixels() const;
 
 private:
+    friend class TextureCache;
+    const PictureDecoder* decoder_ = nullptr;
     mutable std::vector<uint32_t> pixels_;
     mutable bool decoded_ = false;
 };
 
 class TextureCache {
 public:
-    explicit TextureCache(const Files& files) : files_(files) {}
+    TextureCache(const Files& files, const PictureDecoder& decoder) : files_(files), decoder_(decoder) {}
     /// The picture, or nullptr when it is missing or not a PNG we can read.
     std::shared_ptr<Texture> get(const std::string& name);
     void removeAll() { cache_.clear(); }
@@ -35,6 +38,7 @@ public:
 
 private:
     const Files& files_;
+    const PictureDecoder& decoder_;
     std::map<std::string, std::shared_ptr<Texture>> cache_;
 };
 

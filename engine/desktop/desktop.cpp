@@ -4,32 +4,33 @@
 #include <SDL2/SDL_mixer.h>
 
 #include <charconv>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
-#include <map>
-#include <set>
 
 #include "engine/core/engine.h"
 #include "engine/core/json_util.h"
-#include "engine/desktop/desktop_bridge_host.h"
-#include "engine/headless/services.h"
+#include "engine/desktop/input.h"
 #include "engine/mixer/mixer_audio.h"
+#include "engine/desktop/pacer.h"
+#include "engine/desktop/window.h"
 #include "engine/render/frame_renderer.h"
+#include "engine/render/png_codec.h"
+#include "engine/runtime/services.h"
 
 namespace engine::desktop {
 
 namespace {
 
-class DesktopPlatform : public headless::Platform {
+constexpr int kDesignWidth = 960;
+constexpr int kDesignHeight = 640;
+
+/// Links open in the user's browser; log lines go to standard error.
+class DesktopPlatform : public runtime::ConsolePlatform {
 public:
-    DesktopPlatform() : headless::Platform(true) {}
-    void openUrl(const std::string& url) override {
-        headless::Platform::openUrl(url);
-        SDL_OpenURL(url.c_str());
-    }
+    DesktopPlatform() : ConsolePlatform(true) {}
+    void openUrl(const std::string& url) override { SDL_OpenURL(url.c_str()); }
 };
 
 /// Writes the player's input as a script that a headless run replays.
@@ -69,22 +70,111 @@ std::pair<std::string, Vec2> scripted(Vec2 p) {
     return {std::string(bx) + " " + by, Vec2{float(x), float(y)}};
 }
 
-/// Trace events for input, in the form a headless run writes them.
-void traceTouch(Engine& e, const char* phase, Vec2 p, bool claimed) {
-    if (!e.trace().enabled()) return;
-    json_t* o = json_object();
-    json_object_set_new(o, "phase", json_string(phase));
-    json_object_set_new(o, "x", json_real(p.x));
-    json_object_set_new(o, "y", json_real(p.y));
-    if (phase[0] == 'b') json_object_set_new(o, "claimed", json_boolean(claimed));
-    e.trace().emit("touch", o);
-}
-
 void traceField(Engine& e, const char* ev, const char* key, const char* value) {
     if (!e.trace().enabled()) return;
     json_t* o = json_object();
     json_object_set_new(o, key, json_string(value));
     e.trace().emit(ev, o);
+}
+
+/// Gives one input to the game, records it and traces it as a headless run of the recording would.
+void apply(const Input& in, Engine& engine, Application& app, Recorder& recorder) {
+    using K = Input::Kind;
+    switch (in.kind) {
+    case K::Down:
+    case K::Move:
+    case K::Up: {
+        const auto [text, p] = scripted(in.point);
+        const char* verb = in.kind == K::Down ? "down" : in.kind == K::Move ? "move" : "up";
+        recorder.line(std::string(verb) + " " + text);
+        auto& ev = engine.events();
+        bool claimed = false;
+        if (in.kind == K::Down) claimed = ev.touchBegan(p);
+        else if (in.kind == K::Move) ev.touchMoved(p);
+        else ev.touchEnded(p);
+        if (!engine.trace().enabled()) return;
+        json_t* o = json_object();
+        json_object_set_new(o, "phase", json_string(in.kind == K::Down ? "began" : in.kind == K::Move ? "moved" : "ended"));
+        json_object_set_new(o, "x", json_real(p.x));
+        json_object_set_new(o, "y", json_real(p.y));
+        if (in.kind == K::Down) json_object_set_new(o, "claimed", json_boolean(claimed));
+        engine.trace().emit("touch", o);
+        return;
+    }
+    case K::Back:
+        recorder.line("key back");
+        traceField(engine, "key", "key", "back");
+        engine.events().keyPressed(KeyCode::Back);
+        engine.events().keyReleased(KeyCode::Back);
+        return;
+    case K::Background:
+        recorder.line("background");
+        traceField(engine, "app", "state", "background");
+        app.applicationDidEnterBackground();
+        return;
+    case K::Foreground:
+        recorder.line("foreground");
+        traceField(engine, "app", "state", "foreground");
+        app.applicationWillEnterForeground();
+        return;
+    case K::Quit: return;
+    }
+}
+
+/// The frame loop: input, bridge replies, one tick, drawing, pacing. Returns the exit status.
+int play(const runtime::Options& options, const runtime::Program& program, Window& window, bool audioOpen) {
+    // The native side's stand-in; it outlives the engine that sends to it.
+    std::unique_ptr<runtime::BridgeHost> host;
+    if (program.makeBridgeHost)
+        host = program.makeBridgeHost(options.dataDir, [](const std::string& text) {
+            if (Engine::exists()) Engine::current().platform().log("bridge-host", text);
+        });
+    EngineServices services;
+    services.store = runtime::makeStore(options.dataDir, false);
+    services.audio = std::make_unique<runtime::TracedAudio>(std::make_unique<MixerAudio>(audioOpen));
+    services.capture = std::make_unique<runtime::FrameCapture>();
+    auto platform = std::make_unique<runtime::TracedPlatform>(std::make_unique<DesktopPlatform>());
+    runtime::TracedPlatform& plat = *platform;
+    services.platform = std::move(platform);
+    services.pictures = std::make_unique<PngDecoder>();
+    Engine engine(options.assets, options.dataDir, std::move(services));
+    std::string error;
+    if (!options.trace.empty() && !engine.trace().openFile(options.trace, &error)) std::cerr << error << "\n";
+    if (host) engine.bridge().setTransport([&host](const std::string& json) { host->handle(json); });
+    auto app = program.makeApp();
+    if (!app || !app->applicationDidFinishLaunching()) {
+        std::cerr << program.name << ": the game could not start\n";
+        engine.trace().flush();
+        return 1;
+    }
+    Recorder recorder(options.record);
+    FrameRenderer renderer(kDesignWidth, kDesignHeight);
+    InputTranslator input(Size{float(kDesignWidth), float(kDesignHeight)});
+    Pacer pacer(kFramesPerSecond);
+    bool quit = false;
+    while (!quit && !plat.exited()) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            int w = 1, h = 1;
+            window.size(w, h);
+            const std::optional<Input> in = input.translate(e, w, h);
+            if (!in) continue;
+            if (in->kind == Input::Kind::Quit) quit = true;
+            else apply(*in, engine, *app, recorder);
+        }
+        if (quit || plat.exited()) break;
+        // Answers from the native side arrive between frames, never inside a send.
+        if (host) host->deliver(engine.bridge(), [&](const std::string& json) { recorder.line("bridge " + json); });
+        if (engine.director().isAnimating()) {
+            engine.director().tick();
+            recorder.frame();
+        }
+        renderer.render(engine.director());
+        window.present(renderer.pixels());
+        pacer.wait();
+    }
+    engine.trace().flush();
+    return plat.exited() ? plat.exitCode() : 0;
 }
 
 }  // namespace
@@ -98,159 +188,18 @@ bool available() {
     return true;
 }
 
-int run(const headless::Options& options, const headless::AppFactory& makeApp) {
+int run(const runtime::Options& options, const runtime::Program& program) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::cerr << "velvetmeadow: cannot open a window: " << SDL_GetError() << "\n";
+        std::cerr << program.name << ": cannot open a window: " << SDL_GetError() << "\n";
         return 1;
     }
     const bool audioOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
-    if (!audioOpen) std::cerr << "velvetmeadow: no sound: " << SDL_GetError() << "\n";
+    if (!audioOpen) std::cerr << program.name << ": no sound: " << SDL_GetError() << "\n";
     if (audioOpen) Mix_AllocateChannels(32);
-    SDL_Window* window = SDL_CreateWindow("Velvet Meadow", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 640,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    SDL_Renderer* sdl = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
-    if (window && !sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    SDL_Texture* frame = sdl ? SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, 960, 640) : nullptr;
-    if (!frame) {
-        std::cerr << "velvetmeadow: cannot open a window: " << SDL_GetError() << "\n";
-        if (sdl) SDL_DestroyRenderer(sdl);
-        if (window) SDL_DestroyWindow(window);
-        SDL_Quit();
-        return 1;
-    }
-    int status = 0;
-    {
-        // The Java part's stand-in; it outlives the engine that sends to it.
-        DesktopBridgeHost host(options.dataDir, [](const std::string& text) {
-            if (Engine::exists()) Engine::current().platform().log("bridge-host", text);
-        });
-        EngineServices services = headless::makeServices(options.dataDir);
-        services.audio = std::make_unique<MixerAudio>(audioOpen);
-        auto platform = std::make_unique<DesktopPlatform>();
-        DesktopPlatform* plat = platform.get();
-        services.platform = std::move(platform);
-        Engine engine(options.assets, options.dataDir, std::move(services));
-        std::string error;
-        if (!options.trace.empty() && !engine.trace().openFile(options.trace, &error)) std::cerr << error << "\n";
-        engine.bridge().setTransport([&host](const std::string& json) { host.handle(json); });
-        auto app = makeApp();
-        if (!app || !app->applicationDidFinishLaunching()) {
-            std::cerr << "velvetmeadow: the game could not start\n";
-            status = 1;
-        }
-        Recorder recorder(options.record);
-        FrameRenderer renderer;
-        bool pressed = false, background = false, quit = status != 0;
-        const Uint64 period = SDL_GetPerformanceFrequency() / kFramesPerSecond;
-        Uint64 next = SDL_GetPerformanceCounter();
-        auto design = [&](int x, int y) {
-            int w = 1, h = 1;
-            SDL_GetWindowSize(window, &w, &h);
-            // The design area is stretched to the whole window.
-            return Vec2{float(x) * 960.0f / float(std::max(w, 1)), 640.0f - float(y) * 640.0f / float(std::max(h, 1))};
-        };
-        auto touch = [&](const char* verb, Vec2 raw) {
-            const auto [text, p] = scripted(raw);
-            recorder.line(std::string(verb) + " " + text);
-            auto& ev = engine.events();
-            bool claimed = false;
-            const char* phase = "cancelled";
-            if (verb[0] == 'd') claimed = ev.touchBegan(p), phase = "began";
-            else if (verb[0] == 'm') ev.touchMoved(p), phase = "moved";
-            else if (verb[0] == 'u') ev.touchEnded(p), phase = "ended";
-            else ev.touchCancelled(p);
-            traceTouch(engine, phase, p, claimed);
-        };
-        while (!quit && !plat->exited()) {
-            SDL_Event e;
-            while (SDL_PollEvent(&e)) {
-                switch (e.type) {
-                case SDL_QUIT: quit = true; break;
-                case SDL_MOUSEBUTTONDOWN:
-                    if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID && !pressed) {
-                        pressed = true;
-                        touch("down", design(e.button.x, e.button.y));
-                    }
-                    break;
-                case SDL_MOUSEMOTION:
-                    if (pressed && e.motion.which != SDL_TOUCH_MOUSEID) touch("move", design(e.motion.x, e.motion.y));
-                    break;
-                case SDL_MOUSEBUTTONUP:
-                    if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID && pressed) {
-                        pressed = false;
-                        touch("up", design(e.button.x, e.button.y));
-                    }
-                    break;
-                case SDL_FINGERDOWN:
-                case SDL_FINGERMOTION:
-                case SDL_FINGERUP: {
-                    if (e.tfinger.fingerId != 0 && e.type == SDL_FINGERDOWN && pressed) break;   // one touch at a time
-                    const Vec2 p{e.tfinger.x * 960.0f, 640.0f - e.tfinger.y * 640.0f};
-                    if (e.type == SDL_FINGERDOWN && !pressed) {
-                        pressed = true;
-                        touch("down", p);
-                    } else if (e.type == SDL_FINGERMOTION && pressed) {
-                        touch("move", p);
-                    } else if (e.type == SDL_FINGERUP && pressed) {
-                        pressed = false;
-                        touch("up", p);
-                    }
-                    break;
-                }
-                case SDL_KEYDOWN:
-                case SDL_KEYUP: {
-                    const SDL_Keycode k = e.key.keysym.sym;
-                    if (e.key.repeat || (k != SDLK_ESCAPE && k != SDLK_BACKSPACE && k != SDLK_AC_BACK)) break;
-                    // The device back key is one press and release, delivered on release as a
-                    // replay of "key back" delivers it.
-                    if (e.type == SDL_KEYUP) {
-                        recorder.line("key back");
-                        traceField(engine, "key", "key", "back");
-                        engine.events().keyPressed(KeyCode::Back);
-                        engine.events().keyReleased(KeyCode::Back);
-                    }
-                    break;
-                }
-                case SDL_WINDOWEVENT:
-                    if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !background) {
-                        background = true;
-                        recorder.line("background");
-                        traceField(engine, "app", "state", "background");
-                        app->applicationDidEnterBackground();
-                    } else if (e.window.event == SDL_WINDOWEVENT_RESTORED && background) {
-                        background = false;
-                        recorder.line("foreground");
-                        traceField(engine, "app", "state", "foreground");
-                        app->applicationWillEnterForeground();
-                    }
-                    break;
-                default: break;
-                }
-            }
-            if (quit || plat->exited()) break;
-            // Answers from the Java part arrive between frames, never inside a send.
-            host.deliver(engine.bridge(), [&](const std::string& json) { recorder.line("bridge " + json); });
-            if (engine.director().isAnimating()) {
-                engine.director().tick();
-                recorder.frame();
-            }
-            renderer.render(engine.director());
-            SDL_UpdateTexture(frame, nullptr, renderer.pixels().data(), renderer.width() * 4);
-            SDL_RenderClear(sdl);
-            SDL_RenderCopy(sdl, frame, nullptr, nullptr);
-            SDL_RenderPresent(sdl);
-            // Pace at 30 frames a second without drifting.
-            next += period;
-            const Uint64 now = SDL_GetPerformanceCounter();
-            if (now < next) SDL_Delay(Uint32((next - now) * 1000 / SDL_GetPerformanceFrequency()));
-            else next = now;
-        }
-        if (plat->exited()) status = plat->exitCode();
-        engine.trace().flush();
-    }
-    SDL_DestroyTexture(frame);
-    SDL_DestroyRenderer(sdl);
-    SDL_DestroyWindow(window);
+    int status = 1;
+    std::string error;
+    if (auto window = Window::open(program.title, kDesignWidth, kDesignHeight, error)) status = play(options, program, *window, audioOpen);
+    else std::cerr << program.name << ": cannot open a window: " << error << "\n";
     if (audioOpen) Mix_CloseAudio();
     SDL_Quit();
     return status;

@@ -13,62 +13,6 @@
 
 namespace engine::headless {
 
-std::string usage() {
-    return "usage: velvetmeadow [--headless] [--script FILE] [--trace FILE] [--seconds S]\n"
-           "                    [--data-dir DIR] [--assets DIR] [--record FILE]\n";
-}
-
-std::string defaultDataDir() {
-    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/velvetmeadow";
-    if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/velvetmeadow";
-    return ".velvetmeadow";
-}
-
-bool parseOptions(int argc, char** argv, Options& out, std::string& error) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        auto value = [&](std::string& into) {
-            if (i + 1 >= argc) {
-                error = a + " needs a value";
-                return false;
-            }
-            into = argv[++i];
-            return true;
-        };
-        if (a == "--headless") {
-            out.headless = true;
-        } else if (a == "--help" || a == "-h") {
-            out.help = true;
-        } else if (a == "--script") {
-            if (!value(out.script)) return false;
-        } else if (a == "--trace") {
-            if (!value(out.trace)) return false;
-        } else if (a == "--data-dir") {
-            if (!value(out.dataDir)) return false;
-        } else if (a == "--assets") {
-            if (!value(out.assets)) return false;
-        } else if (a == "--record") {
-            if (!value(out.record)) return false;
-        } else if (a == "--seconds") {
-            std::string s;
-            if (!value(s)) return false;
-            char* end = nullptr;
-            const double v = std::strtod(s.c_str(), &end);
-            if (s.empty() || *end || !std::isfinite(v) || v < 0 || v > 1e6) {
-                error = "--seconds needs a number of seconds from 0 to 1000000, got '" + s + "'";
-                return false;
-            }
-            out.seconds = v;
-            out.secondsGiven = true;
-        } else {
-            error = "unknown option '" + a + "'";
-            return false;
-        }
-    }
-    if (out.dataDir.empty()) out.dataDir = defaultDataDir();
-    return true;
-}
-
 json_t* dumpNode(const Node& n) {
     json_t* o = json_object();
     json_object_set_new(o, "name", jsonString(n.name()));
@@ -264,7 +208,7 @@ private:
 
 }  // namespace
 
-int run(const Options& options, const AppFactory& makeApp) {
+int run(const runtime::Options& options, const runtime::Program& program) {
     std::vector<script::Command> commands;
     if (!options.script.empty()) {
         script::ParseError err;
@@ -280,13 +224,13 @@ int run(const Options& options, const AppFactory& makeApp) {
     if (!options.trace.empty()) {
         std::string error;
         if (!engine.trace().openFile(options.trace, &error)) {
-            std::cerr << "velvetmeadow: " << error << "\n";
+            std::cerr << program.name << ": " << error << "\n";
             return 2;
         }
     }
-    std::unique_ptr<Application> app = makeApp();
+    std::unique_ptr<Application> app = program.makeApp();
     if (!app || !app->applicationDidFinishLaunching()) {
-        std::cerr << "velvetmeadow: the game could not start\n";
+        std::cerr << program.name << ": the game could not start\n";
         return 1;
     }
     Runner runner(engine, *app, *capture, *platform);

@@ -7,6 +7,10 @@
 
 namespace engine {
 
+namespace {
+std::string resolve(const std::string& path) { return Engine::exists() ? Engine::current().files().resolve(path) : ""; }
+}  // namespace
+
 MixerAudio::~MixerAudio() {
     if (!open_) return;
     Mix_HaltChannel(-1);
@@ -16,7 +20,7 @@ MixerAudio::~MixerAudio() {
 }
 
 unsigned MixerAudio::playEffect(const std::string& path, bool loop, float pitch, float pan, float gain) {
-    const unsigned id = headless::Audio::playEffect(path, loop, pitch, pan, gain);
+    const unsigned id = nextId_++;
     if (!audible()) return id;
     Mix_Chunk* chunk = load(path);
     if (!chunk) return id;
@@ -30,29 +34,25 @@ unsigned MixerAudio::playEffect(const std::string& path, bool loop, float pitch,
 }
 
 void MixerAudio::pauseEffect(unsigned id) {
-    headless::Audio::pauseEffect(id);
     if (int c = channelOf(id); c >= 0) Mix_Pause(c);
 }
 
 void MixerAudio::resumeEffect(unsigned id) {
-    headless::Audio::resumeEffect(id);
     if (int c = channelOf(id); c >= 0) Mix_Resume(c);
 }
 
 void MixerAudio::stopEffect(unsigned id) {
-    headless::Audio::stopEffect(id);
     if (int c = channelOf(id); c >= 0) Mix_HaltChannel(c);
     channels_.erase(id);
 }
 
 void MixerAudio::stopAllEffects() {
-    headless::Audio::stopAllEffects();
     if (open_) Mix_HaltChannel(-1);
     channels_.clear();
 }
 
 void MixerAudio::playBackgroundMusic(const std::string& path, bool loop) {
-    headless::Audio::playBackgroundMusic(path, loop);
+    musicPlaying_ = true;
     if (!open_) return;
     Mix_HaltMusic();
     if (music_) Mix_FreeMusic(music_);
@@ -63,22 +63,18 @@ void MixerAudio::playBackgroundMusic(const std::string& path, bool loop) {
         skipped(path);
         return;
     }
-    Mix_VolumeMusic(int(std::lround(backgroundMusicVolume() * MIX_MAX_VOLUME)));
+    Mix_VolumeMusic(int(std::lround(volume_ * MIX_MAX_VOLUME)));
     Mix_PlayMusic(music_, loop ? -1 : 1);
 }
 
 void MixerAudio::stopBackgroundMusic() {
-    headless::Audio::stopBackgroundMusic();
+    musicPlaying_ = false;
     if (open_) Mix_HaltMusic();
 }
 
 void MixerAudio::setBackgroundMusicVolume(float volume) {
-    headless::Audio::setBackgroundMusicVolume(volume);
+    volume_ = volume;
     if (open_) Mix_VolumeMusic(int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
-}
-
-std::string MixerAudio::resolve(const std::string& path) {
-    return Engine::exists() ? Engine::current().files().resolve(path) : "";
 }
 
 void MixerAudio::skipped(const std::string& path) {

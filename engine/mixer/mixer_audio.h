@@ -1,22 +1,20 @@
 #pragma once
-// Sound through SDL2_mixer, for the window and the browser alike.
+// Sound through SDL2_mixer, for the window and the browser alike. Pitch cannot be honoured: the
+// mixer plays samples at their own rate. Wrap it in runtime::TracedAudio for the trace.
 
 #include <SDL2/SDL_mixer.h>
 
 #include <map>
 #include <set>
 #include <string>
-#include <utility>
 
-#include "engine/headless/services.h"
+#include "engine/core/services.h"
 
 namespace engine {
 
-/// Effects and music through the mixer; every call is also traced like a headless run.
-/// Pitch cannot be honoured: the mixer plays samples at their own rate.
-class MixerAudio : public headless::Audio {
+class MixerAudio : public AudioEngine {
 public:
-    /// open: the mixer's device is open (without one every call is only traced).
+    /// open: whether the audio device is open; without it every call only keeps the state.
     explicit MixerAudio(bool open) : open_(open) {}
     ~MixerAudio() override;
     unsigned playEffect(const std::string& path, bool loop, float pitch, float pan, float gain) override;
@@ -27,18 +25,22 @@ public:
     void playBackgroundMusic(const std::string& path, bool loop) override;
     void stopBackgroundMusic() override;
     void setBackgroundMusicVolume(float volume) override;
+    float backgroundMusicVolume() const override { return volume_; }
+    bool isBackgroundMusicPlaying() const override { return musicPlaying_; }
 
 protected:
-    /// Whether an effect asked for now is heard; one that is not is still traced.
+    /// Whether an effect asked for now is heard; one that is not is still counted.
     virtual bool audible() const { return true; }
 
 private:
-    static std::string resolve(const std::string& path);
     void skipped(const std::string& path);
     Mix_Chunk* load(const std::string& path);
     int channelOf(unsigned id) const;
 
     bool open_;
+    unsigned nextId_ = 1;
+    float volume_ = 1.0f;
+    bool musicPlaying_ = false;
     std::map<std::string, Mix_Chunk*> chunks_;
     std::map<unsigned, std::pair<int, Mix_Chunk*>> channels_;
     std::set<std::string> reported_;

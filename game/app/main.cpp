@@ -6,6 +6,7 @@
 
 #include "engine/desktop/desktop.h"
 #include "engine/headless/runtime.h"
+#include "game/app/DesktopBridgeHost.h"
 #include "game/app/GameApplication.h"
 
 namespace {
@@ -25,24 +26,31 @@ std::string defaultAssets(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    engine::headless::Options options;
+    engine::runtime::Program program{
+        .name = "velvetmeadow",
+        .title = "Velvet Meadow",
+        .makeApp = [] { return std::make_unique<game::GameApplication>(); },
+        .makeBridgeHost = [](const std::string& dataDir, engine::runtime::Log log) {
+            return std::make_unique<game::DesktopBridgeHost>(dataDir, std::move(log));
+        },
+    };
+    engine::runtime::Options options;
     std::string error;
-    if (!engine::headless::parseOptions(argc, argv, options, error)) {
-        std::cerr << "velvetmeadow: " << error << "\n" << engine::headless::usage();
+    if (!engine::runtime::parseOptions(argc, argv, program.name, options, error)) {
+        std::cerr << program.name << ": " << error << "\n" << engine::runtime::usage(program.name);
         return 2;
     }
     if (options.help) {
-        std::cout << engine::headless::usage();
+        std::cout << engine::runtime::usage(program.name);
         return 0;
     }
     if (options.assets.empty()) options.assets = defaultAssets(argv[0]);
-    auto makeApp = [] { return std::make_unique<game::GameApplication>(); };
-    if (options.headless) return engine::headless::run(options, makeApp);
-    if (engine::desktop::available()) return engine::desktop::run(options, makeApp);
+    if (options.headless) return engine::headless::run(options, program);
+    if (engine::desktop::available()) return engine::desktop::run(options, program);
     // No window here: show what the game does instead.
-    std::cerr << "velvetmeadow: no display; running headless with a trace on standard output\n";
+    std::cerr << program.name << ": no display; running headless with a trace on standard output\n";
     options.headless = true;
     if (!options.secondsGiven && options.script.empty()) options.seconds = 10;
     if (options.trace.empty()) options.trace.assign(1, '-');
-    return engine::headless::run(options, makeApp);
+    return engine::headless::run(options, program);
 }

@@ -10,11 +10,11 @@
 
 #include "engine/core/bridge.h"
 #include "engine/core/trace.h"
-#include "engine/desktop/desktop_bridge_host.h"
+#include "game/app/DesktopBridgeHost.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/scenario.h"
 
-using engine::desktop::DesktopBridgeHost;
+using game::DesktopBridgeHost;
 namespace fs = std::filesystem;
 
 namespace {

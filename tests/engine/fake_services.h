@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/render/png_codec.h"
 
 namespace engine::testing_fakes {
 
@@ -45,6 +46,7 @@ inline EngineServices quietServices(LogLines* lines) {
     s.audio = std::make_unique<QuietAudio>();
     s.capture = std::make_unique<NoCapture>();
     s.platform = std::make_unique<LogPlatform>(lines);
+    s.pictures = std::make_unique<PngDecoder>();
     return s;
 }
 

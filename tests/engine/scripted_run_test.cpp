@@ -77,13 +77,13 @@ struct Fixture {
     }
     int run(const std::string& script, testing_support::Run& out) {
         std::ofstream(dir + "/script.txt") << script;
-        headless::Options o;
+        runtime::Options o;
         o.headless = true;
         o.script = dir + "/script.txt";
         o.trace = dir + "/trace.jsonl";
         o.assets = dir;
         o.dataDir = dir + "/data";
-        const int status = headless::run(o, [] { return std::make_unique<ButtonApp>(); });
+        const int status = headless::run(o, {.name = "scripted", .title = "", .makeApp = [] { return std::make_unique<ButtonApp>(); }, .makeBridgeHost = {}});
         std::ifstream in(o.trace);
         for (std::string line; std::getline(in, line);) {
             json_error_t err;

@@ -1,4 +1,4 @@
-#include "engine/desktop/desktop_bridge_host.h"
+#include "game/app/DesktopBridgeHost.h"
 
 #include <jansson.h>
 
@@ -10,8 +10,9 @@
 
 #include "engine/core/atomic_file.h"
 #include "engine/core/bridge.h"
+#include "game/ads/NativeBridge.h"
 
-namespace engine::desktop {
+namespace game {
 
 namespace fs = std::filesystem;
 
@@ -47,20 +48,20 @@ void DesktopBridgeHost::handle(const std::string& json) {
     }
     const std::string n = name;
     const bool withParams = json_is_object(json_object_get(root.get(), "calling_method_params"));
-    if (n == "savePhoto") {
+    if (n == NativeBridge::savePhoto) {
         savePhoto();
-    } else if (n == "requestAdMobInterstitial") {
+    } else if (n == NativeBridge::requestAdMobInterstitial) {
         log_("no interstitial on a desktop");
-        reply("returnFromAD");
-    } else if (n == "loadAdMobInterstitial") {
+        reply(NativeBridge::returnFromAD);
+    } else if (n == NativeBridge::loadAdMobInterstitial) {
         // Nothing to show: the interstitial closes at once.
         log_("no interstitial to show; closing");
-        reply("onCloseReturn");
-    } else if (n == "loadAdMobBanner") {
+        reply(NativeBridge::onCloseReturn);
+    } else if (n == NativeBridge::loadAdMobBanner) {
         log_("no banner on a desktop");
         // The banner request waits for an answer; a device without ads reports no height.
-        if (withParams) reply("returnFromBanner");
-    } else if (n == "showAd" || n == "hideAd") {
+        if (withParams) reply(NativeBridge::returnFromBanner);
+    } else if (n == NativeBridge::showAd || n == NativeBridge::hideAd) {
         log_(n + ": no ad on a desktop");
     } else {
         log_("unknown bridge message " + n);
@@ -75,7 +76,7 @@ void DesktopBridgeHost::reply(const char* name) {
     json_decref(o);
 }
 
-void DesktopBridgeHost::deliver(Bridge& bridge, const std::function<void(const std::string&)>& delivered) {
+void DesktopBridgeHost::deliver(engine::Bridge& bridge, const std::function<void(const std::string&)>& delivered) {
     // Replies to messages sent while these are handled wait for the next call.
     std::vector<std::string> now;
     now.swap(replies_);
@@ -111,7 +112,7 @@ std::string DesktopBridgeHost::savePhoto() {
         // Never over an existing photo: two saves in one second each get their own name.
         if (fs::exists(target, ec)) continue;
         std::string error;
-        if (writeFileAtomically(target.string(), bytes.str(), &error, Replace::Never)) {
+        if (engine::writeFileAtomically(target.string(), bytes.str(), &error, engine::Replace::Never)) {
             log_("photo saved to " + target.string());
             return target.string();
         }
@@ -123,4 +124,4 @@ std::string DesktopBridgeHost::savePhoto() {
     return "";
 }
 
-}  // namespace engine::desktop
+}  // namespace game

@@ -7,24 +7,22 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class Bridge;
-}
+#include "engine/runtime/options.h"
 
-namespace engine::desktop {
+namespace game {
 
-class DesktopBridgeHost {
+class DesktopBridgeHost : public engine::runtime::BridgeHost {
 public:
-    using Log = std::function<void(const std::string& text)>;
+    using Log = engine::runtime::Log;
 
     /// dataDir holds the last capture and, below it, the "gallery" folder.
     DesktopBridgeHost(std::string dataDir, Log log);
 
     /// One outgoing message from the game (the bridge's transport). Replies are queued.
-    void handle(const std::string& json);
+    void handle(const std::string& json) override;
     /// Hands the replies queued so far to the bridge; call between frames. Each delivered string
     /// is also given to `delivered` (the input recorder).
-    void deliver(Bridge& bridge, const std::function<void(const std::string&)>& delivered = {});
+    void deliver(engine::Bridge& bridge, const std::function<void(const std::string&)>& delivered = {}) override;
     bool hasReplies() const { return !replies_.empty(); }
 
     /// Copies "GalleryImageName.png" into the gallery under a new time-stamped name; the new
@@ -40,4 +38,4 @@ private:
     std::vector<std::string> replies_;
 };
 
-}  // namespace engine::desktop
+}  // namespace game

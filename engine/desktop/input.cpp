@@ -1,0 +1,59 @@
+#include "engine/desktop/input.h"
+
+#include <algorithm>
+
+namespace engine::desktop {
+
+std::optional<Input> InputTranslator::touch(Input::Kind kind, Vec2 p) {
+    // A press starts a touch only when none is down; moves and releases belong to a started one.
+    if ((kind == Input::Kind::Down) == pressed_) return std::nullopt;
+    if (kind != Input::Kind::Move) pressed_ = kind == Input::Kind::Down;
+    return Input{kind, p};
+}
+
+std::optional<Input> InputTranslator::translate(const SDL_Event& e, int windowWidth, int windowHeight) {
+    using K = Input::Kind;
+    // Window pixels count from the top left, fingers from 0 to 1; design points from the bottom left.
+    auto pixel = [&](int x, int y) {
+        return Vec2{float(x) * design_.width / float(std::max(windowWidth, 1)),
+                    design_.height - float(y) * design_.height / float(std::max(windowHeight, 1))};
+    };
+    auto unit = [&](float x, float y) { return Vec2{x * design_.width, design_.height - y * design_.height}; };
+    switch (e.type) {
+    case SDL_QUIT: return Input{K::Quit, {}};
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        // Touches also arrive as mouse events; they are taken as fingers below.
+        if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) return std::nullopt;
+        return touch(e.type == SDL_MOUSEBUTTONDOWN ? K::Down : K::Up, pixel(e.button.x, e.button.y));
+    case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID) return std::nullopt;
+        return touch(K::Move, pixel(e.motion.x, e.motion.y));
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+        const K kind = e.type == SDL_FINGERDOWN ? K::Down : e.type == SDL_FINGERMOTION ? K::Move : K::Up;
+        return touch(kind, unit(e.tfinger.x, e.tfinger.y));
+    }
+    case SDL_KEYUP: {
+        // The device back key is one press and release, delivered on release as a replay of
+        // "key back" delivers it.
+        const SDL_Keycode k = e.key.keysym.sym;
+        if (e.key.repeat || (k != SDLK_ESCAPE && k != SDLK_BACKSPACE && k != SDLK_AC_BACK)) return std::nullopt;
+        return Input{K::Back, {}};
+    }
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !background_) {
+            background_ = true;
+            return Input{K::Background, {}};
+        }
+        if (e.window.event == SDL_WINDOWEVENT_RESTORED && background_) {
+            background_ = false;
+            return Input{K::Foreground, {}};
+        }
+        return std::nullopt;
+    default: return std::nullopt;
+    }
+}
+
+}  // namespace engine::desktop

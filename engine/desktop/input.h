@@ -1,0 +1,33 @@
+#pragma once
+// Window events as the game's input: one touch at a time (mouse or finger), the back key, and
+// minimising as going to the background.
+
+#include <SDL2/SDL.h>
+
+#include <optional>
+
+#include "engine/core/math.h"
+
+namespace engine::desktop {
+
+struct Input {
+    enum class Kind { Quit, Down, Move, Up, Back, Background, Foreground };
+    Kind kind;
+    Vec2 point;   // design coordinates, for Down / Move / Up
+};
+
+class InputTranslator {
+public:
+    /// The design area is stretched over the whole window.
+    explicit InputTranslator(Size design) : design_(design) {}
+    /// The input an event stands for, if any, in a window of that many pixels.
+    std::optional<Input> translate(const SDL_Event& e, int windowWidth, int windowHeight);
+
+private:
+    Size design_;
+    std::optional<Input> touch(Input::Kind kind, Vec2 p);
+    bool pressed_ = false;
+    bool background_ = false;
+};
+
+}  // namespace engine::desktop
