@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "game/ads/NativeBridge.h"
 #include "game/ads/Promotion.h"
+#include "game/app/SceneDirectory.h"
 #include "game/app/keys.h"
 #include "game/base/SearchPaths.h"
 #include "game/scenes/Policy.h"
@@ -10,6 +11,7 @@
 namespace game {
 
 GameApplication::GameApplication() {
+    installSceneDirectory();
     if (engine::Engine::exists()) engine::Engine::current().log("main", "GameApplication created");
 }
 

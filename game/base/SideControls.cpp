@@ -9,8 +9,8 @@
 #include "engine/core/timeline.h"
 #include "game/ads/NativeBridge.h"
 #include "game/app/keys.h"
+#include "game/base/SceneMakers.h"
 #include "game/base/loadAd.h"
-#include "game/scenes/GamePlayScenceSelection.h"
 
 namespace game {
 
@@ -100,7 +100,7 @@ void SideControls::goHome() {
     layer_->playEffect(kSelectionSound);
     e.store().setInt(keys::HandPointerPosition, def_.handPointer);
     e.events().removeAll();
-    layer_->runWithInterScene(GamePlayScenceSelection::createScene());
+    layer_->runWithInterScene(scenes::selection());
 }
 
 void SideControls::goNext() {
@@ -108,7 +108,7 @@ void SideControls::goNext() {
     layer_->stopAllActions();
     layer_->stopAllEffect();
     layer_->playEffect(kSelectionSound);
-    if (def_.nextScene) layer_->runScene(def_.nextScene());
+    layer_->runScene(scenes::activity(def_.nextActivity));
 }
 
 void SideControls::takePhoto() {

@@ -30,8 +30,8 @@ struct SideControlsDef {
     bool cameraChime = true;
     /// The "snapShot.csb" panel with its save and cross buttons.
     bool photoPanel = true;
-    /// The scene the next button opens.
-    engine::Scene::Ptr (*nextScene)() = nullptr;
+    /// The activity the next button opens (1–4).
+    unsigned nextActivity = 0;
 };
 
 class SideControls {

@@ -10,9 +10,8 @@
 #include "engine/core/timeline.h"
 #include "game/ads/exitMenu.h"
 #include "game/app/keys.h"
+#include "game/base/SceneMakers.h"
 #include "game/base/create.h"
-#include "game/scenes/LevelUp.h"
-#include "game/scenes/MainMenu.h"
 
 namespace game {
 
@@ -236,7 +235,7 @@ void GamePlayScenceSelection::goHome() {
     stopAllEffect();
     playEffect("sounds/selection.mp3");
     Engine::current().events().removeAll();
-    runWithInterScene(MainMenu::createScene());
+    runWithInterScene(scenes::mainMenu());
 }
 
 void GamePlayScenceSelection::startActivity(unsigned activity) {
@@ -245,7 +244,7 @@ void GamePlayScenceSelection::startActivity(unsigned activity) {
     disableSceneTouch();
     playEffect("sounds/selection.mp3");
     Engine::current().events().removeAll();
-    runWithInterScene(LevelUp::activityScene(activity));
+    runWithInterScene(scenes::activity(activity));
 }
 
 }  // namespace game

@@ -7,27 +7,14 @@
 #include "engine/core/particle.h"
 #include "engine/core/sprite.h"
 #include "engine/core/timeline.h"
-#include "game/activities/cleaning/GamePlaySceneCleaning.h"
-#include "game/activities/dressup/GamePlaySceneDressUp.h"
-#include "game/activities/hairstyle/GamePlaySceneHairStyle.h"
-#include "game/activities/spa/GamePlaySceneSpa.h"
+#include "game/base/SceneMakers.h"
 #include "game/base/create.h"
-#include "game/scenes/MainMenu.h"
 
 namespace game {
 
 using namespace engine;
 
 namespace {
-
-/// Scene factories by activity number − 1.
-using SceneFactory = Scene::Ptr (*)();
-constexpr SceneFactory kActivityScenes[] = {
-    &GamePlaySceneHairStyle::createScene,
-    &GamePlaySceneSpa::createScene,
-    &GamePlaySceneCleaning::createScene,
-    &GamePlaySceneDressUp::createScene,
-};
 
 /// The node's box in the space of `space` (the popup layer), to compare with a converted touch.
 Rect boxIn(const Node* space, const Node* node) {
@@ -44,12 +31,6 @@ void restart(ParticleSystem* p) {
 }
 
 }  // namespace
-
-bool LevelUp::isActivity(unsigned activity) { return activity >= 1 && activity <= std::size(kActivityScenes); }
-
-Scene::Ptr LevelUp::activityScene(unsigned activity) {
-    return isActivity(activity) ? kActivityScenes[activity - 1]() : nullptr;
-}
 
 std::shared_ptr<LevelUp> LevelUp::createLevelUp(Menu* menu, Layer* host, unsigned activity) {
     return game::create<LevelUp>(menu, host, activity);
@@ -133,7 +114,7 @@ void LevelUp::GameDoneBg() {
 }
 
 void LevelUp::runSceneNumber(unsigned activity) {
-    if (auto scene = activityScene(activity)) runScene(scene);
+    if (auto scene = scenes::activity(activity)) runScene(scene);
 }
 
 bool LevelUp::onTouchBegan(Touch& touch) {
@@ -143,7 +124,7 @@ bool LevelUp::onTouchBegan(Touch& touch) {
 
     if (hits(this, homeBtn_, p)) {
         Engine::current().events().removeAll();
-        runScene(MainMenu::createScene());
+        runScene(scenes::mainMenu());
     } else if (hits(this, replayBtn_, p)) {
         leaveForActivity(activity_);
     } else if (nextBtn_ && nextBtn_->visible() && hits(this, nextBtn_, p)) {
@@ -153,7 +134,7 @@ bool LevelUp::onTouchBegan(Touch& touch) {
 }
 
 void LevelUp::leaveForActivity(unsigned activity) {
-    if (!isActivity(activity)) return;
+    if (!scenes::isActivity(activity)) return;
     Engine::current().events().removeAll();
     runSceneNumber(activity);
 }

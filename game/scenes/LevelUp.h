@@ -42,11 +42,6 @@ public:
     /// Never claims the touch: the layers below receive it too.
     bool onTouchBegan(engine::Touch& touch) override;
 
-    /// Whether 1 = hair styling, 2 = spa, 3 = room cleaning or 4 = dress-up.
-    static bool isActivity(unsigned activity);
-    /// A new scene of activity 1–4; nullptr for any other number.
-    static engine::Scene::Ptr activityScene(unsigned activity);
-
     bool buttonsActive() const { return buttonsActive_; }
     unsigned activity() const { return activity_; }
 

@@ -8,8 +8,8 @@
 #include "engine/core/particle.h"
 #include "game/ads/mainAd.h"
 #include "game/app/keys.h"
+#include "game/base/SceneMakers.h"
 #include "game/base/create.h"
-#include "game/scenes/GamePlayScenceSelection.h"
 
 namespace game {
 
@@ -283,7 +283,7 @@ void MainMenu::startPlay() {
 
     runAction(act::sequence({act::delay(1.5), act::call([this] {
                                  playEffect("sounds/selection.mp3");
-                                 runScene(GamePlayScenceSelection::createScene());
+                                 runScene(scenes::selection());
                              })}));
 }
 

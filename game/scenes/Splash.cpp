@@ -5,8 +5,8 @@
 #include "engine/core/layout.h"
 #include "engine/core/timeline.h"
 #include "game/app/keys.h"
+#include "game/base/SceneMakers.h"
 #include "game/base/create.h"
-#include "game/scenes/MainMenu.h"
 
 namespace game {
 
@@ -59,7 +59,7 @@ void Splash::showLoading() {
         act::call([this] {
             enableSceneTouch();
             Engine::current().events().removeAll();
-            runScene(MainMenu::createScene());
+            runScene(scenes::mainMenu());
         }),
     }));
 }

@@ -22,6 +22,7 @@
 #include "engine/headless/services.h"
 #include "game/ads/NativeBridge.h"
 #include "game/app/keys.h"
+#include "game/app/SceneDirectory.h"
 #include "game/base/SearchPaths.h"
 
 #ifndef VM_ASSET_DIR
@@ -66,6 +67,7 @@ struct Rig {
         // Traced text is serialised too, so fuzzed strings go through the trace writer.
         engine.trace().setSink([](const std::string&) {});
         game::addSearchPaths(engine.files());
+        game::installSceneDirectory();
         scene = engine::Scene::create();
         engine.director().runWithScene(scene);
         engine.director().tick();

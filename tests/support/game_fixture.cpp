@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/headless/services.h"
+#include "game/app/SceneDirectory.h"
 #include "game/base/SearchPaths.h"
 #include "tests/support/scenario.h"
 
@@ -14,6 +15,7 @@ void GameTest::makeEngine(const std::string& assets) {
     data_ = freshDir("game");
     engine_ = std::make_unique<engine::Engine>(assets, data_, engine::headless::makeServices(data_, true));
     game::addSearchPaths(engine_->files());
+    game::installSceneDirectory();
     engine_->trace().setSink([this](const std::string& line) {
         lines_.push_back(line);
         json_error_t err;

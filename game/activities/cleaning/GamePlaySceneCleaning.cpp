@@ -9,13 +9,11 @@
 #include "engine/core/physics.h"
 #include "engine/core/sprite.h"
 #include "engine/core/timeline.h"
-#include "game/activities/dressup/GamePlaySceneDressUp.h"
 #include "game/ads/NativeBridge.h"
 #include "game/ads/exitMenu.h"
 #include "game/app/keys.h"
+#include "game/base/SceneMakers.h"
 #include "game/base/create.h"
-#include "game/scenes/GamePlayScenceSelection.h"
-#include "game/scenes/LevelUp.h"
 
 namespace game {
 
@@ -243,7 +241,7 @@ bool GamePlaySceneCleaning::init(PhysicsWorld* world) {
                               .camera = {50, 230},
                               .sound = {50, 110},
                               .cameraHidden = true,
-                              .nextScene = &GamePlaySceneDressUp::createScene});
+                              .nextActivity = 4});
     sideControls_.onCapture = [this] {
         if (burstParticle_) burstParticle_->stopSystem();
     };
@@ -534,10 +532,7 @@ void GamePlaySceneCleaning::sewingSequence(int step) {
 
 void GamePlaySceneCleaning::finish() {
     playEffect("sounds/star-particles-2.mp3");
-    if (auto popup = LevelUp::createLevelUp(nullptr, this, kActivity)) {
-        addChild(popup, 20);
-        popup->showLevel();
-    }
+    scenes::showFinishPopup(*this, kActivity);
     burst();
     sideControls_.collapse();
 }

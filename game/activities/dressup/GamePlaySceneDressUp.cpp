@@ -13,9 +13,8 @@
 #include "game/ads/NativeBridge.h"
 #include "game/ads/exitMenu.h"
 #include "game/app/keys.h"
+#include "game/base/SceneMakers.h"
 #include "game/base/create.h"
-#include "game/scenes/GamePlayScenceSelection.h"
-#include "game/scenes/LevelUp.h"
 
 namespace game {
 
@@ -189,7 +188,7 @@ void GamePlaySceneDressUp::onEnter() {
                                   .cameraHidden = true,
                                   .cameraChime = false,
                                   .photoPanel = false,
-                                  .nextScene = &GamePlaySceneDressUp::createScene});
+                                  .nextActivity = kActivity});
         sideControls_.onCapture = [this] {
             setCategoryButtonsVisible(false);
             showNode(grid_, false);
@@ -416,11 +415,7 @@ void GamePlaySceneDressUp::release() {
 
 void GamePlaySceneDressUp::finish() {
     playEffect("sounds/star-particles-2.mp3");
-    if (auto popup = LevelUp::createLevelUp(nullptr, this, kActivity)) {
-        addChild(popup, 20);
-        popup->showLevel();
-        popup->returncapture();
-    }
+    scenes::showFinishPopup(*this, kActivity);
     restart(shineStars_);
     sideControls_.collapse();
 }

@@ -12,12 +12,10 @@
 #include "engine/core/physics.h"
 #include "engine/core/sprite.h"
 #include "engine/core/timeline.h"
-#include "game/activities/spa/GamePlaySceneSpa.h"
 #include "game/ads/exitMenu.h"
 #include "game/app/keys.h"
+#include "game/base/SceneMakers.h"
 #include "game/base/create.h"
-#include "game/scenes/GamePlayScenceSelection.h"
-#include "game/scenes/LevelUp.h"
 
 namespace game {
 
@@ -259,7 +257,7 @@ void Self::addSideControls() {
                               .next = {910, 230},
                               .camera = {910, 110},
                               .sound = {910, 170},
-                              .nextScene = &GamePlaySceneSpa::createScene});
+                              .nextActivity = 2});
     sideControls_.onCapture = [this] {
         stop(burst_);
         stop(shineStars_);
@@ -680,10 +678,7 @@ void Self::startRollerEffect() {
 
 void Self::endActivity() {
     playEffect("sounds/star-particles-2.mp3");
-    if (auto popup = LevelUp::createLevelUp(nullptr, this, 1)) {
-        addChild(popup, 20);
-        popup->showLevel();
-    }
+    scenes::showFinishPopup(*this, 1);
     restart(burst_);
     sideControls_.collapse();
 }

@@ -11,13 +11,11 @@
 #include "engine/core/physics.h"
 #include "engine/core/sprite.h"
 #include "engine/core/timeline.h"
-#include "game/activities/cleaning/GamePlaySceneCleaning.h"
 #include "game/ads/NativeBridge.h"
 #include "game/ads/exitMenu.h"
 #include "game/app/keys.h"
+#include "game/base/SceneMakers.h"
 #include "game/base/create.h"
-#include "game/scenes/GamePlayScenceSelection.h"
-#include "game/scenes/LevelUp.h"
 
 namespace game {
 
@@ -201,7 +199,7 @@ bool GamePlaySceneSpa::init(PhysicsWorld* world) {
                               .next = {50, 230},
                               .camera = {50, 110},
                               .sound = {50, 170},
-                              .nextScene = &GamePlaySceneCleaning::createScene});
+                              .nextActivity = 3});
     sideControls_.onCapture = [this] {
         if (burst_) burst_->stopSystem();
         if (shineStars_) shineStars_->stopSystem();
@@ -403,10 +401,7 @@ void GamePlaySceneSpa::release(const RubTool& tool, const ToolNodes& nodes) {
 
 void GamePlaySceneSpa::finishActivity() {
     playEffect("sounds/star-particles-2.mp3");
-    if (auto popup = LevelUp::createLevelUp(nullptr, this, kActivity)) {
-        addChild(popup, 20);
-        popup->showLevel();
-    }
+    scenes::showFinishPopup(*this, kActivity);
     if (burst_) {
         burst_->setPosition(480, 320);
         burst_->resetSystem();
