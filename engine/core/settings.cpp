@@ -1,15 +1,18 @@
 #include "engine/core/settings.h"
 
 #include "engine/core/atomic_file.h"
+#include "engine/core/printable.h"
 
 #include <jansson.h>
 
 #include <cerrno>
 #include <climits>
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -162,42 +165,70 @@ std::optional<SettingValue> decode(const json_t* j) {
     return std::nullopt;
 }
 
-// Reads a whole regular file; nullopt with `problem` set when that is not possible.
-// ENOENT is the one silent case: `problem` stays empty.
-std::optional<std::string> readFile(const std::string& path, std::string& problem) {
+// A settings file of ours is a few kilobytes; anything this large is something else.
+constexpr off_t kLargestFile = 1 << 20;
+// Set-aside files kept: the newest few, so a recurring fault cannot fill the disk.
+constexpr int kSetAsideKept = 5;
+// Retries of a failing save: after 1 s, then twice as long each time, at most once a minute.
+constexpr int kFirstRetryFrames = 30;
+constexpr int kLongestRetryFrames = 60 * 30;
+
+// What reading the file gave.
+struct ReadOutcome {
+    enum Kind { Missing, Read, Unreadable, NotOurs } kind = Missing;
+    std::string text;      // Read
+    std::string problem;   // Unreadable, NotOurs
+};
+
+// Reads a whole regular file. A read error is not the file's fault: it is Unreadable and left
+// alone; a directory, a device or a huge file in its place is NotOurs.
+ReadOutcome readFile(const std::string& path) {
+    ReadOutcome out;
     // O_NONBLOCK so a FIFO in the file's place cannot hang the open.
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        if (errno != ENOENT) problem = "cannot be opened (" + errnoText(errno) + ")";
-        return std::nullopt;
+        if (errno != ENOENT) out = {ReadOutcome::Unreadable, "", "cannot be opened (" + errnoText(errno) + ")"};
+        return out;
     }
-    std::optional<std::string> result;
     struct stat st{};
     if (::fstat(fd, &st) != 0) {
-        problem = "cannot be examined (" + errnoText(errno) + ")";
+        out = {ReadOutcome::Unreadable, "", "cannot be examined (" + errnoText(errno) + ")"};
     } else if (S_ISDIR(st.st_mode)) {
-        problem = "is a directory";
+        out = {ReadOutcome::NotOurs, "", "is a directory"};
     } else if (!S_ISREG(st.st_mode)) {
-        problem = "is not a regular file";
+        out = {ReadOutcome::NotOurs, "", "is not a regular file"};
+    } else if (st.st_size > kLargestFile) {
+        out = {ReadOutcome::NotOurs, "", "is " + std::to_string(st.st_size) + " bytes, larger than a settings file of ours (1 MiB)"};
     } else {
         std::string text;
         char buf[8192];
+        out.kind = ReadOutcome::Read;
         for (;;) {
             ssize_t n = ::read(fd, buf, sizeof buf);
             if (n < 0 && errno == EINTR) continue;
             if (n < 0) {
-                problem = "cannot be read (" + errnoText(errno) + ")";
+                out = {ReadOutcome::Unreadable, "", "cannot be read (" + errnoText(errno) + ")"};
                 break;
             }
-            if (n == 0) {
-                result = std::move(text);
-                break;
-            }
+            if (n == 0) break;
             text.append(buf, static_cast<size_t>(n));
+            if (text.size() > size_t(kLargestFile)) {   // grew while we read
+                out = {ReadOutcome::NotOurs, "", "is larger than a settings file of ours (1 MiB)"};
+                break;
+            }
         }
+        if (out.kind == ReadOutcome::Read) out.text = std::move(text);
     }
     ::close(fd);
-    return result;
+    return out;
+}
+
+// A JSON value for a log line: its type and, for a short one, its text.
+std::string describe(const json_t* value) {
+    std::string out = jsonTypeName(value);
+    std::unique_ptr<char, decltype(&free)> text(json_dumps(value, JSON_COMPACT | JSON_ENCODE_ANY), &free);
+    if (text) out += " " + printable(text.get(), 80);
+    return out;
 }
 
 }  // namespace
@@ -222,44 +253,89 @@ void FileSettingsStore::load() {
     }
     removeStaleTemps();
 
-    std::string problem;
-    std::optional<std::string> text = readFile(path_, problem);
-    std::map<std::string, SettingValue> loaded;
-    if (text) {
+    ReadOutcome file = readFile(path_);
+    if (file.kind == ReadOutcome::Missing) return;
+    if (file.kind == ReadOutcome::Unreadable) {
+        // Perhaps only for now (permissions, a failing disk): the file may still hold good values.
+        memoryOnly_ = true;
+        report("settings: " + path_ + " " + file.problem +
+               "; playing on with defaults, changes kept in memory only, the file left as it is");
+        return;
+    }
+    std::string problem = file.problem;
+    if (file.kind == ReadOutcome::Read) {
         json_error_t err;
-        JsonPtr root(json_loadb(text->data(), text->size(), JSON_REJECT_DUPLICATES | JSON_ALLOW_NUL, &err));
+        JsonPtr root(json_loadb(file.text.data(), file.text.size(), JSON_REJECT_DUPLICATES | JSON_ALLOW_NUL, &err));
+        if (!root && std::strstr(err.text, "duplicate object key")) {
+            // Still an object of ours, written by hand: the last of each key counts, as a reader expects.
+            root.reset(json_loadb(file.text.data(), file.text.size(), JSON_ALLOW_NUL, &err));
+            if (root) report("settings: " + path_ + ": a key appears twice; its last value is kept");
+        }
         if (!root) {
             problem = "is not valid JSON (line " + std::to_string(err.line) + ", column " +
-                      std::to_string(err.column) + ": " + err.text + ")";
+                      std::to_string(err.column) + ": " + printable(err.text) + ")";
         } else if (!json_is_object(root.get())) {
             problem = std::string("holds ") + jsonTypeName(root.get()) + " instead of an object";
         } else {
+            std::map<std::string, SettingValue> loaded;
             const char* key;
             size_t keyLen;
             json_t* value;
             json_object_keylen_foreach(root.get(), key, keyLen, value) {
-                std::optional<SettingValue> v = decode(value);
-                if (!v) {
-                    problem = "has an unsupported value (" + std::string(jsonTypeName(value)) + ") for key \"" +
-                              std::string(key, keyLen) + "\"";
-                    break;
+                // One odd value costs only itself.
+                if (std::optional<SettingValue> v = decode(value)) {
+                    loaded.emplace(std::string(key, keyLen), std::move(*v));
+                } else {
+                    report("settings: " + path_ + ": dropped key \"" + printable({key, keyLen}) +
+                           "\": it holds " + describe(value) + ", which the store does not keep");
                 }
-                loaded.emplace(std::string(key, keyLen), std::move(*v));
             }
+            adopt(std::move(loaded));
+            return;
         }
     }
-    if (problem.empty()) {
-        adopt(std::move(loaded));
+    setAside(problem);
+}
+
+// Moves the file to path.corrupt, .corrupt.2, …: a new one never replaces an earlier one, and
+// only the newest few are kept.
+void FileSettingsStore::setAside(const std::string& problem) {
+    const std::string base = path_ + ".corrupt";
+    const std::string dir = directoryOf(path_);
+    const std::string stem = baseNameOf(base);
+    // The number of each set-aside file there is: ".corrupt" is 1.
+    auto numberOf = [&](const std::string& name) -> long {
+        if (name == stem) return 1;
+        if (name.size() <= stem.size() + 1 || name.compare(0, stem.size() + 1, stem + ".") != 0) return 0;
+        const std::string digits = name.substr(stem.size() + 1);
+        if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos || digits[0] == '0') return 0;
+        return std::stol(digits);
+    };
+    auto nameOf = [&](long n) { return n == 1 ? base : base + "." + std::to_string(n); };
+    std::vector<long> taken;
+    if (DIR* d = ::opendir(dir.c_str())) {
+        while (dirent* e = ::readdir(d))
+            if (long n = numberOf(e->d_name)) taken.push_back(n);
+        ::closedir(d);
+    }
+    long next = taken.empty() ? 1 : *std::max_element(taken.begin(), taken.end()) + 1;
+    int moved = -1;
+    int err = 0;
+    for (int tries = 0; tries < 100; ++tries, ++next) {
+        moved = ::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, nameOf(next).c_str(), RENAME_NOREPLACE);
+        err = errno;
+        if (moved == 0 || err != EEXIST) break;
+    }
+    if (moved != 0) {
+        // The bad file stays where it is, so saving over it would lose it: keep changes in memory.
+        memoryOnly_ = true;
+        report("settings: " + path_ + " " + problem + "; could not move it aside to " + nameOf(next) + " (" +
+               errnoText(err) + "), playing on with defaults, changes kept in memory only");
         return;
     }
-    // Keep the bad file for inspection; the next write would otherwise replace it.
-    std::string aside = path_ + ".corrupt";
-    if (std::rename(path_.c_str(), aside.c_str()) == 0) {
-        report("settings: " + path_ + " " + problem + "; kept aside as " + aside + ", starting empty");
-    } else {
-        report("settings: " + path_ + " " + problem + "; could not move it to " + aside + " (" +
-               errnoText(errno) + "), starting empty");
-    }
+    for (long n : taken)
+        if (n <= next - kSetAsideKept) ::unlink(nameOf(n).c_str());
+    report("settings: " + path_ + " " + problem + "; kept aside as " + nameOf(next) + ", starting empty");
 }
 
 // A temporary file left behind was cut off by a kill before its rename.
@@ -274,7 +350,10 @@ void FileSettingsStore::removeStaleTemps() const {
     ::closedir(d);
 }
 
-FileSettingsStore::~FileSettingsStore() { flush(); }
+FileSettingsStore::~FileSettingsStore() {
+    // One last try whatever the back-off says: what is not saved now is lost.
+    if (pending_ && !memoryOnly_) attemptSave();
+}
 
 void FileSettingsStore::setDeferred(bool on) {
     deferred_ = on;
@@ -282,16 +361,38 @@ void FileSettingsStore::setDeferred(bool on) {
 }
 
 void FileSettingsStore::flush() {
-    if (pending_ && save(values())) pending_ = false;
+    if (!pending_ || memoryOnly_) return;
+    if (failing_ && --framesToRetry_ > 0) return;
+    attemptSave();
 }
 
-bool FileSettingsStore::persist(const std::map<std::string, SettingValue>& values) {
-    if (!deferred_) return save(values);
+bool FileSettingsStore::persist(const std::map<std::string, SettingValue>&) {
+    if (memoryOnly_) return true;
     pending_ = true;
+    // A failing disk is tried again only when the back-off says so, deferred or not.
+    if (!deferred_ && !failing_) attemptSave();
     return true;
 }
 
-bool FileSettingsStore::save(const std::map<std::string, SettingValue>& values) {
+void FileSettingsStore::attemptSave() {
+    std::string error;
+    if (save(values(), error)) {
+        pending_ = false;
+        if (failing_) report("settings: saving " + path_ + " works again");
+        failing_ = false;
+        failedAttempts_ = 0;
+        return;
+    }
+    if (!failing_)
+        report("settings: could not save " + path_ + ": " + error +
+               "; changes are kept in memory and saving is tried again less and less often");
+    failing_ = true;
+    const int shift = std::min(failedAttempts_, 10);
+    framesToRetry_ = std::min(kFirstRetryFrames << shift, kLongestRetryFrames);
+    ++failedAttempts_;
+}
+
+bool FileSettingsStore::save(const std::map<std::string, SettingValue>& values, std::string& error) {
     JsonPtr root(json_object());
     std::string skipped;
     for (const auto& [key, value] : values) {
@@ -300,34 +401,30 @@ bool FileSettingsStore::save(const std::map<std::string, SettingValue>& values) 
                         json_object_setn_new(root.get(), key.data(), key.size(), encode(value)) == 0;
         if (!storable) {
             skipped += skipped.empty() ? "" : ", ";
-            skipped += "\"" + toHex(key) + "\" (hex)";
+            skipped += "\"" + printable(key) + "\"";
         }
     }
     std::unique_ptr<char, decltype(&free)> text(json_dumps(root.get(), JSON_INDENT(2)), &free);
     if (!text) {
-        report("settings: could not save " + path_ + ": JSON encoding failed");
+        error = "JSON encoding failed";
         return false;
     }
 
     std::string bytes(text.get());
     bytes += '\n';
-    std::string error;
     bool saved = writeFileAtomically(path_, bytes, &error);
     std::error_code ec;
     if (!saved && !fs::is_directory(directoryOf(path_), ec)) {
-        // The folder went away while the game ran: make it again once.
+        // The folder went away while the game ran: make it again.
         fs::create_directories(directoryOf(path_), ec);
         saved = writeFileAtomically(path_, bytes, &error);
     }
-    if (!saved) {
-        report("settings: could not save " + path_ + ": " + error);
-        return false;
-    }
+    if (!saved) return false;
 
-    if (!skipped.empty()) {
+    // Said once for each new set of such keys, not at every save.
+    if (skipped != skippedKeys_ && !skipped.empty())
         report("settings: " + path_ + ": keys that are not UTF-8 text kept in memory only: " + skipped);
-        return false;
-    }
+    skippedKeys_ = skipped;
     return true;
 }
 

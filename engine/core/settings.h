@@ -61,28 +61,36 @@ protected:
     bool persist(const std::map<std::string, SettingValue>&) override { return true; }
 };
 
-/// Keeps the settings in one JSON file; each write replaces the file atomically.
+/// Keeps the settings in one JSON file; each save replaces the file atomically.
 /// Strings are saved as JSON strings, or as {"hex": "..."} when they are not valid UTF-8.
 /// A key that is not valid UTF-8 or holds a NUL byte lives in memory only.
 class FileSettingsStore : public SettingsStore {
 public:
-    /// Opens (or starts) the store at path. An unreadable or corrupt file gives an empty store and one line in `log` (the message names the file and what is wrong); the corrupt file is kept aside as path + ".corrupt" rather than silently lost.
+    /// Opens (or starts) the store at path; every problem is one line in `log` naming the file.
+    /// A key whose value the store does not keep is dropped alone. A file that is not a JSON
+    /// object, or is not ours (a directory, over 1 MiB), is moved aside as path.corrupt,
+    /// .corrupt.2, … (the newest five kept) and the store starts empty. A file that cannot be
+    /// read is left as it is and the store keeps its changes in memory only.
     explicit FileSettingsStore(std::string path, std::function<void(const std::string&)> log = {});
 
     const std::string& path() const;
     /// Deferred: writes are saved together at the next flush() (the engine flushes once a frame),
     /// each save still atomic, so a kill leaves the values of the last flush. Off: every write saves.
     void setDeferred(bool on);
+    /// Called once a frame. A save that fails is said once with its reason and tried again after
+    /// 30 frames, then twice as long each time up to once every 1800 frames; its recovery is said too.
     void flush() override;
-    /// Saves what is still pending.
+    /// Saves what is still pending, back-off or not.
     ~FileSettingsStore() override;
 
 protected:
     bool persist(const std::map<std::string, SettingValue>& values) override;
 
 private:
-    bool save(const std::map<std::string, SettingValue>& values);
+    bool save(const std::map<std::string, SettingValue>& values, std::string& error);
+    void attemptSave();
     void load();
+    void setAside(const std::string& problem);
     void removeStaleTemps() const;
     void report(const std::string& line) const;
 
@@ -90,6 +98,11 @@ private:
     std::function<void(const std::string&)> log_;
     bool deferred_ = false;
     bool pending_ = false;
+    bool memoryOnly_ = false;    // the file on disk must not be replaced
+    bool failing_ = false;       // the last save failed
+    int failedAttempts_ = 0;
+    int framesToRetry_ = 0;
+    std::string skippedKeys_;    // keys last left out of the file, as said in the log
 };
 
 }  // namespace engine

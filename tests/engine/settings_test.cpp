@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,8 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "tests/support/full_disk.h"
 
 namespace engine {
 namespace {
@@ -228,7 +231,7 @@ TEST_F(SettingsFileTest, CreatesMissingDirectories) {
     EXPECT_TRUE(logLines.empty());
 }
 
-TEST_F(SettingsFileTest, CorruptFileGivesEmptyStoreOneLogLineAndIsKeptAside) {
+TEST_F(SettingsFileTest, FileThatIsNotAJsonObjectGivesEmptyStoreOneLogLineAndIsKeptAside) {
     struct Row {
         const char* name;
         std::string content;
@@ -240,11 +243,6 @@ TEST_F(SettingsFileTest, CorruptFileGivesEmptyStoreOneLogLineAndIsKeptAside) {
         {"trailing junk", "{\"volume\": 3} {"},
         {"top-level array", "[1, 2, 3]"},
         {"top-level string", "\"settings\""},
-        {"real number", "{\"volume\": 0.5}"},
-        {"null value", "{\"volume\": null}"},
-        {"int out of range", "{\"volume\": 2147483648}"},
-        {"bad hex string", "{\"name\": {\"hex\": \"zz\"}}"},
-        {"duplicate key", "{\"volume\": 1, \"volume\": 2}"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -279,41 +277,160 @@ TEST_F(SettingsFileTest, DirectoryInPlaceOfFileIsMovedAside) {
     EXPECT_EQ(logLines.size(), 1u);
 }
 
-TEST_F(SettingsFileTest, FailedWriteLogsOneLineAndKeepsValue) {
+TEST_F(SettingsFileTest, OddValuesAreDroppedAloneWithOneLineEachAndTheRestKept) {
+    writeFile(path, R"({"GirlSelection": 2, "isOnMain": true, "storeHost": "host",
+        "volume": 0.5, "nothing": null, "list": [1], "big": 2147483648, "name": {"hex": "zz"}, "odd\u0001key": 1.5})");
+    FileSettingsStore store(path, logger());
+    EXPECT_EQ(store.values(), (Values{{"GirlSelection", 2}, {"isOnMain", true}, {"storeHost", std::string("host")}}));
+    ASSERT_EQ(logLines.size(), 6u);
+    for (const char* key : {"\"volume\"", "\"nothing\"", "\"list\"", "\"big\"", "\"name\"", "\"odd\\x01key\""}) {
+        const auto line = std::find_if(logLines.begin(), logLines.end(),
+                                       [&](const std::string& l) { return l.find(key) != std::string::npos; });
+        ASSERT_NE(line, logLines.end()) << "no line names " << key;
+        EXPECT_NE(line->find(path), std::string::npos) << *line;
+    }
+    EXPECT_FALSE(fs::exists(path + ".corrupt"));
+
+    // A key written twice by hand: the last value counts.
+    logLines.clear();
+    writeFile(path, R"({"volume": 1, "volume": 2, "GirlSelection": 3})");
+    EXPECT_EQ(FileSettingsStore(path, logger()).values(), (Values{{"volume", 2}, {"GirlSelection", 3}}));
+    EXPECT_EQ(logLines.size(), 1u);
+}
+
+TEST_F(SettingsFileTest, SetAsideFilesAreNumberedAndTheNewestFiveKept) {
+    for (int n = 1; n <= 7; ++n) {
+        writeFile(path, "not json " + std::to_string(n));
+        FileSettingsStore store(path, logger());
+        EXPECT_TRUE(store.values().empty());
+    }
+    // Set aside in turn as .corrupt, .corrupt.2 … .corrupt.7; the two oldest are gone.
+    EXPECT_FALSE(fs::exists(path + ".corrupt"));
+    EXPECT_FALSE(fs::exists(path + ".corrupt.2"));
+    for (int n = 3; n <= 7; ++n) EXPECT_EQ(readFile(path + ".corrupt." + std::to_string(n)), "not json " + std::to_string(n));
+    EXPECT_EQ(logLines.size(), 7u);
+    EXPECT_NE(logLines.back().find(path + ".corrupt.7"), std::string::npos) << logLines.back();
+}
+
+TEST_F(SettingsFileTest, AFileOverOneMebibyteIsSetAsideAsNotOurs) {
+    const std::string big = "{\"GirlSelection\": 1, \"pad\": \"" + std::string(1 << 20, 'x') + "\"}";
+    writeFile(path, big);
+    FileSettingsStore store(path, logger());
+    EXPECT_TRUE(store.values().empty());
+    ASSERT_EQ(logLines.size(), 1u);
+    EXPECT_NE(logLines[0].find("1 MiB"), std::string::npos) << logLines[0];
+    EXPECT_TRUE(readFile(path + ".corrupt") == big);
+}
+
+TEST_F(SettingsFileTest, AFileThatCannotBeReadIsLeftAsItIsAndChangesStayInMemory) {
+    const std::string kept = R"({"GirlSelection": 2})";
     struct Row {
         const char* name;
-        std::function<std::string(const fs::path&)> setup;  // returns the store's path
+        std::function<void()> make;   // puts the unreadable thing at `path`
+        const char* reason;
     };
-    const Row rows[] = {
-        {"parent is a file",
-         [](const fs::path& d) {
-             writeFile((d / "blocker").string(), "x");
-             return (d / "blocker" / "settings.json").string();
-         }},
-        {"directory in place that cannot be moved aside",
-         [](const fs::path& d) {
-             fs::create_directories(d / "s.json" / "keep");
-             fs::create_directories(d / "s.json.corrupt" / "keep");
-             return (d / "s.json").string();
-         }},
+    const std::vector<Row> rows = {
+        {"a link that loops", [&] { fs::create_symlink(path, path); }, "Too many levels of symbolic links"},
+        {"no permission", [&] {
+             writeFile(path, kept);
+             fs::permissions(path, fs::perms::none);
+         }, "Permission denied"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        fs::path caseDir = dir / r.name;
-        fs::create_directories(caseDir);
-        std::string p = r.setup(caseDir);
+        fs::remove(path);
         logLines.clear();
-
-        FileSettingsStore store(p, logger());
-        EXPECT_EQ(logLines.size(), 1u);  // the open already tells the file is unusable
-        for (int i = 1; i <= 3; ++i) {
-            size_t before = logLines.size();
-            store.setInt("a", i);
-            EXPECT_EQ(store.getInt("a"), i);
-            ASSERT_EQ(logLines.size(), before + 1);
-            EXPECT_NE(logLines.back().find(p), std::string::npos) << logLines.back();
+        r.make();
+        // Root reads any file: the permission case runs as nobody in a child.
+        const bool asNobody = std::string(r.name) == "no permission" && ::getuid() == 0;
+        if (asNobody) {
+            fs::permissions(dir, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+            int out[2];
+            ASSERT_EQ(::pipe(out), 0);
+            const pid_t pid = ::fork();
+            ASSERT_GE(pid, 0);
+            if (pid == 0) {
+                ::close(out[0]);
+                if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(9);
+                std::string said;
+                {
+                    FileSettingsStore store(path, [&](const std::string& l) { said += l + "\n"; });
+                    if (!store.values().empty()) ::_exit(3);
+                    store.setInt("GirlSelection", 4);
+                    store.flush();
+                    if (store.getInt("GirlSelection") != 4) ::_exit(4);
+                }
+                if (::write(out[1], said.data(), said.size()) < 0) ::_exit(5);
+                ::_exit(0);
+            }
+            ::close(out[1]);
+            char buf[4096];
+            std::string said;
+            for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;) said.append(buf, size_t(n));
+            ::close(out[0]);
+            int status = 0;
+            ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+            ASSERT_TRUE(WIFEXITED(status));
+            ASSERT_EQ(WEXITSTATUS(status), 0);
+            if (!said.empty()) said.pop_back();
+            logLines.push_back(said);
+        } else {
+            FileSettingsStore store(path, logger());
+            EXPECT_TRUE(store.values().empty());
+            store.setInt("GirlSelection", 4);
+            store.flush();
+            EXPECT_EQ(store.getInt("GirlSelection"), 4);
         }
-        EXPECT_TRUE(tempFilesIn(caseDir).empty());
+        ASSERT_EQ(logLines.size(), 1u);
+        EXPECT_NE(logLines[0].find(r.reason), std::string::npos) << logLines[0];
+        EXPECT_FALSE(fs::exists(path + ".corrupt")) << "an unreadable file is not corrupt";
+        if (fs::is_symlink(path)) continue;
+        fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(readFile(path), kept) << "the file was overwritten";
+    }
+}
+
+TEST_F(SettingsFileTest, AFailingSaveIsSaidOnceAndRetriedLessAndLessOften) {
+    // A save fails from frame 0 until the fault is cleared after `clearAfter` frames; it next
+    // goes through at the retry after that: retries come 30, 60, 120 … frames apart, at most 1800.
+    struct Fault {
+        const char* name;
+        std::function<void()> make, clear;
+    };
+    std::optional<testing_support::FullDisk> full;
+    const std::vector<Fault> faults = {
+        {"full disk", [&] { full.emplace(16); }, [&] { full.reset(); }},
+        {"folder replaced by a file", [&] {
+             fs::remove_all(dir);
+             writeFile(dir.string(), "x");
+         }, [&] { fs::remove(dir); }},
+    };
+    const std::vector<std::pair<int, int>> clearAfterSavedAt = {{1, 30}, {100, 210}, {2000, 3690}};
+    for (const Fault& f : faults) {
+        for (const auto& [clearAfter, savedAt] : clearAfterSavedAt) {
+            SCOPED_TRACE(std::string(f.name) + ", cleared after " + std::to_string(clearAfter));
+            fs::remove_all(dir);
+            fs::create_directories(dir);
+            logLines.clear();
+            FileSettingsStore store(path, logger());
+            store.setDeferred(true);
+            store.setInt("GirlSelection", 1);
+            store.flush();
+            f.make();
+            int saved = -1;
+            for (int frame = 0; frame < 4000 && saved < 0; ++frame) {
+                if (frame == clearAfter) f.clear();
+                store.setInt("GirlSelection", frame + 2);   // a write every frame, as the gate makes
+                store.flush();
+                if (frame >= clearAfter && readFile(path).find(std::to_string(frame + 2)) != std::string::npos) saved = frame;
+            }
+            if (full) f.clear();
+            EXPECT_EQ(saved, savedAt);
+            ASSERT_EQ(logLines.size(), 2u);
+            EXPECT_NE(logLines[0].find("could not save " + path), std::string::npos) << logLines[0];
+            EXPECT_NE(logLines[1].find("works again"), std::string::npos) << logLines[1];
+            EXPECT_TRUE(tempFilesIn(dir).empty());
+        }
     }
 }
 

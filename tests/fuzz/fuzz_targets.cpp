@@ -228,17 +228,24 @@ int settingsFile(const uint8_t* data, size_t size) {
     };
 
     engine::FileSettingsStore store(path, logger);
+    const bool setAside = fs::exists(path + ".corrupt");
     if (log.empty()) {
         // A valid file: read as it is, left as it is, and the same values on a second open.
-        FUZZ_CHECK(T, !fs::exists(path + ".corrupt"), "a valid file was kept aside");
+        FUZZ_CHECK(T, !setAside, "a valid file was kept aside");
         FUZZ_CHECK(T, readFile(path) == content, "opening rewrote the file");
         engine::FileSettingsStore again(path, logger);
         FUZZ_CHECK(T, log.empty() && again.values() == store.values(), "second open differs");
-    } else {
+    } else if (setAside) {
         FUZZ_CHECK(T, log.size() == 1, "more than one log line for one bad file");
-        FUZZ_CHECK(T, log[0].find(path) != std::string::npos, "the log line does not name the file");
-        FUZZ_CHECK(T, store.values().empty(), "a bad file gave values");
+        FUZZ_CHECK(T, store.values().empty(), "a file kept aside gave values");
         FUZZ_CHECK(T, readFile(path + ".corrupt") == content, "the bad file was not kept aside as it was");
+    } else {
+        // An object with odd values: those are dropped, the file is still there as it was.
+        FUZZ_CHECK(T, readFile(path) == content, "opening rewrote a file with odd values");
+    }
+    for (const std::string& line : log) {
+        FUZZ_CHECK(T, line.find(path) != std::string::npos, "a log line does not name the file");
+        for (unsigned char c : line) FUZZ_CHECK(T, c >= 0x20 && c != 0x7F, "a log line holds a control byte");
     }
 
     // Whatever was read writes back and reads again the same, with one more key.
