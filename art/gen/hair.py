@@ -36,12 +36,12 @@ COLOUR_ORDER = ("pink", "purple", "blue", "green", "gold", "red")
 class Frame:
     """A picture of size w x h whose centre sits at (bx, by) in the head's frame."""
 
-    def __init__(self, w, h, bx, by):
+    def __init__(self, w, h, bx, by, scale=1.0):
         self.svg = Svg(w, h)
-        self.w, self.h, self.bx, self.by = w, h, bx, by
+        self.w, self.h, self.bx, self.by, self.s = w, h, bx, by, scale
 
     def p(self, x, y):
-        return (self.w / 2 + x - self.bx, self.h / 2 - (y - self.by))
+        return (self.w / 2 + (x - self.bx) * self.s, self.h / 2 - (y - self.by) * self.s)
 
     def d(self, cmds):
         """Path data from ("M", x, y), ("C", x1, y1, x2, y2, x, y), ("Q", ...), ("L", x, y),
