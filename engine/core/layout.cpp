@@ -354,13 +354,17 @@ public:
                 n = s;
                 break;
             }
-            case Kind::Particle:
-                n = ParticleSystem::create(d.file);
+            case Kind::Particle: {
+                std::string error;
+                n = ParticleSystem::load(d.file, &error);
                 if (!n) {
-                    logLine(file + ": " + at(d.place, "file") + ": no particle system from \"" + d.file + "\"");
+                    // Missing or damaged, the rest of the screen is still there.
+                    logLine(file + ": " + at(d.place, "file") + ": no particle system from \"" + d.file + "\"" +
+                            (error.empty() || error == d.file + ": missing or unreadable" ? "" : ": " + error));
                     n = Node::create();
                 }
                 break;
+            }
             case Kind::Layout: n = nested(d, file); break;
         }
         if (d.name) n->setName(*d.name);
@@ -380,21 +384,25 @@ public:
     }
 
 private:
+    // A sub-layout that cannot be built is left out like a missing one: a plain node holds its
+    // place, so one damaged file never blanks the screen around it.
     Node::Ptr nested(const NodeDesc& d, const std::string& file) {
         const std::string place = file + ": " + at(d.place, "file") + ": ";
         if (std::find(chain_.begin(), chain_.end(), d.file) != chain_.end()) {
             std::string cycle;
             for (const std::string& f : chain_) cycle += f + " -> ";
-            throw Failure{place + "layout cycle " + cycle + d.file};
+            logLine(place + "layout cycle " + cycle + d.file);
+            return Node::create();
         }
-        if (chain_.size() >= kMaxDepth)
-            throw Failure{place + "layouts nested deeper than " + std::to_string(kMaxDepth)};
+        if (chain_.size() >= kMaxDepth) {
+            logLine(place + "layouts nested deeper than " + std::to_string(kMaxDepth));
+            return Node::create();
+        }
         std::string error;
         bool missing = false;
         auto doc = document(d.file, &error, &missing);
         if (!doc) {
-            if (!missing) throw Failure{place + error};
-            logLine(place + "missing layout \"" + d.file + "\"");
+            logLine(place + (missing ? "missing layout \"" + d.file + "\"" : error));
             return Node::create();
         }
         chain_.push_back(d.file);

@@ -173,17 +173,20 @@ ParticleSystem::Ptr ParticleSystem::parse(const std::string& text, const std::st
     return create(c);
 }
 
-ParticleSystem::Ptr ParticleSystem::create(const std::string& file) {
+ParticleSystem::Ptr ParticleSystem::load(const std::string& file, std::string* error) {
     if (!Engine::exists()) return nullptr;
-    Engine& e = Engine::current();
-    const auto text = e.files().read(file);
+    const auto text = Engine::current().files().read(file);
     if (!text) {
-        e.log("particle", file + ": missing or unreadable");
+        *error = file + ": missing or unreadable";
         return nullptr;
     }
+    return parse(*text, file, error);
+}
+
+ParticleSystem::Ptr ParticleSystem::create(const std::string& file) {
     std::string error;
-    auto p = parse(*text, file, &error);
-    if (!p) e.log("particle", error);
+    auto p = load(file, &error);
+    if (!p && Engine::exists()) Engine::current().log("particle", error);
     return p;
 }
 

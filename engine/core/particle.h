@@ -44,6 +44,8 @@ public:
 
     /// nullptr (and one "particle" log line naming the file and the problem) when missing or malformed.
     static Ptr create(const std::string& file);
+    /// The same without a log line: nullptr with *error set to the problem, the file named in it.
+    static Ptr load(const std::string& file, std::string* error);
     /// A system from the text of a particle file; nullptr with *error set when it is malformed.
     static Ptr parse(const std::string& text, const std::string& fileName, std::string* error);
     /// A system of a configuration already checked.

@@ -139,6 +139,24 @@ TEST_F(LayoutTest, MissingAssetsLeaveUsableNodesAndOneLineEach) {
     EXPECT_EQ(logs(), expected);
 }
 
+TEST_F(LayoutTest, ADamagedSubLayoutOrParticleFileLeavesOnlyItsOwnNodeAbsent) {
+    Node::Ptr root = layout::load("layout/damaged_parts.csb");
+    ASSERT_TRUE(root) << "one damaged part blanked the whole screen";
+    for (const char* name : {"playButton", "kitty", "sparks", "loop", "title"}) EXPECT_TRUE(root->child(name)) << name;
+    EXPECT_TRUE(root->child("kitty")->children().empty());
+    EXPECT_FLOAT_EQ(root->child("kitty")->position().x, 3);
+    EXPECT_STREQ(root->child("sparks")->kind(), "node");
+    EXPECT_TRUE(root->child("loop")->child("toB")) << "the cycle is cut where it closes";
+    const std::vector<std::string> expected = {
+        "layout/damaged_parts.csb: root/children[1]/file: layout/malformed.csb: root/children[1]/scale: expected [sx, sy]",
+        "layout/damaged_parts.csb: root/children[2]/file: no particle system from \"particles/broken.plist\": "
+        "particles/broken.plist: maxParticles must be from 1 to 10000, got -3",
+        "layout/cycle_b.csb: root/children[0]/file: layout cycle layout/damaged_parts.csb -> layout/cycle_a.csb -> "
+        "layout/cycle_b.csb -> layout/cycle_a.csb",
+    };
+    EXPECT_EQ(logs(), expected);
+}
+
 TEST_F(LayoutTest, MissingOrMalformedFileIsNullWithOneLineNamingIt) {
     struct Case {
         const char* file;
@@ -147,11 +165,6 @@ TEST_F(LayoutTest, MissingOrMalformedFileIsNullWithOneLineNamingIt) {
     const Case cases[] = {
         {"layout/nope.csb", "layout/nope.csb: file not found"},
         {"layout/malformed.csb", "layout/malformed.csb: root/children[1]/scale: expected [sx, sy]"},
-        {"layout/outer_bad.csb",
-         "layout/outer_bad.csb: root/children[0]/file: layout/malformed.csb: root/children[1]/scale: expected [sx, sy]"},
-        {"layout/cycle_a.csb",
-         "layout/cycle_b.csb: root/children[0]/file: layout cycle layout/cycle_a.csb -> layout/cycle_b.csb -> "
-         "layout/cycle_a.csb"},
     };
     for (const Case& c : cases) {
         trace_.clear();
