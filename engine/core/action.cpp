@@ -35,6 +35,7 @@ void Action::stop() {
 void FiniteAction::start(Node* target) {
     Action::start(target);
     elapsed_ = 0;
+    begin();
 }
 
 void FiniteAction::step() {
@@ -44,11 +45,6 @@ void FiniteAction::step() {
 }
 
 bool FiniteAction::done() const { return elapsed_ >= std::max(frames_, 1); }
-
-void InstantAction::start(Node* target) {
-    FiniteAction::start(target);
-    fired_ = false;
-}
 
 void InstantAction::update(double t) {
     if (fired_ || stopped_ || t < 1.0 - kSlack) return;
@@ -80,8 +76,7 @@ Sequence::Sequence(std::vector<FinitePtr> steps) : FiniteAction(totalFrames(step
     }
 }
 
-void Sequence::start(Node* target) {
-    FiniteAction::start(target);
+void Sequence::begin() {
     next_ = 0;
     running_ = false;
 }
@@ -129,10 +124,9 @@ Spawn::Spawn(std::vector<FinitePtr> actions) : FiniteAction(longestFrames(action
     actions_.erase(std::remove(actions_.begin(), actions_.end(), nullptr), actions_.end());
 }
 
-void Spawn::start(Node* target) {
-    FiniteAction::start(target);
+void Spawn::begin() {
     finished_.assign(actions_.size(), false);
-    for (const FinitePtr& a : actions_) a->start(target);
+    for (const FinitePtr& a : actions_) a->start(target_);
 }
 
 void Spawn::stop() {
@@ -156,10 +150,9 @@ void Spawn::update(double t) {
 Repeat::Repeat(FinitePtr inner, int times)
     : FiniteAction(inner ? inner->frames() * std::max(times, 0) : 0), inner_(std::move(inner)), times_(std::max(times, 0)) {}
 
-void Repeat::start(Node* target) {
-    FiniteAction::start(target);
+void Repeat::begin() {
     cycle_ = 0;
-    if (inner_ && times_ > 0) inner_->start(target);
+    if (inner_ && times_ > 0) inner_->start(target_);
 }
 
 void Repeat::stop() {
@@ -224,9 +217,8 @@ void RepeatForever::step() {
 
 Ease::Ease(FinitePtr inner, Curve curve) : FiniteAction(inner ? inner->frames() : 0), inner_(std::move(inner)), curve_(curve) {}
 
-void Ease::start(Node* target) {
-    FiniteAction::start(target);
-    if (inner_) inner_->start(target);
+void Ease::begin() {
+    if (inner_) inner_->start(target_);
 }
 
 void Ease::stop() {
@@ -276,17 +268,15 @@ double exponentialInOut(double t) {
 
 // ---- Node actions ------------------------------------------------------------------------------
 
-void MoveTo::start(Node* target) {
-    IntervalAction::start(target);
-    from_ = target->position();
+void MoveTo::begin() {
+    from_ = target_->position();
 }
 void MoveTo::update(double t) {
     if (target_) target_->setPosition(lerp(from_.x, to_.x, t), lerp(from_.y, to_.y, t));
 }
 
-void MoveBy::start(Node* target) {
-    IntervalAction::start(target);
-    from_ = last_ = target->position();
+void MoveBy::begin() {
+    from_ = last_ = target_->position();
 }
 void MoveBy::update(double t) {
     if (!target_) return;
@@ -295,34 +285,30 @@ void MoveBy::update(double t) {
     target_->setPosition(last_);
 }
 
-void ScaleTo::start(Node* target) {
-    IntervalAction::start(target);
-    fromX_ = target->scaleX();
-    fromY_ = target->scaleY();
+void ScaleTo::begin() {
+    fromX_ = target_->scaleX();
+    fromY_ = target_->scaleY();
 }
 void ScaleTo::update(double t) {
     if (target_) target_->setScale(lerp(fromX_, toX_, t), lerp(fromY_, toY_, t));
 }
 
-void RotateBy::start(Node* target) {
-    IntervalAction::start(target);
-    from_ = target->rotation();
+void RotateBy::begin() {
+    from_ = target_->rotation();
 }
 void RotateBy::update(double t) {
     if (target_) target_->setRotation(float(from_ + delta_ * t));
 }
 
-void TintTo::start(Node* target) {
-    IntervalAction::start(target);
-    from_ = target->color();
+void TintTo::begin() {
+    from_ = target_->color();
 }
 void TintTo::update(double t) {
     if (target_) target_->setColor({lerp8(from_.r, to_.r, t), lerp8(from_.g, to_.g, t), lerp8(from_.b, to_.b, t)});
 }
 
-void FadeTo::start(Node* target) {
-    IntervalAction::start(target);
-    from_ = target->opacity();
+void FadeTo::begin() {
+    from_ = target_->opacity();
 }
 void FadeTo::update(double t) {
     if (target_) target_->setOpacity(lerp8(from_, to_, t));

@@ -46,7 +46,8 @@ private:
 class FiniteAction : public Action {
 public:
     explicit FiniteAction(int frames) : frames_(frames) {}
-    void start(Node* target) override;
+    /// Binds to the node, rewinds to frame 0, then calls begin().
+    void start(Node* target) final;
     void step() override;
     bool done() const override;
     int frames() const { return frames_; }
@@ -54,6 +55,9 @@ public:
     virtual void update(double t) = 0;
 
 protected:
+    /// Reads the node's starting state and starts inner actions; target() is the node.
+    virtual void begin() {}
+
     int frames_;
     int elapsed_ = 0;
 };
@@ -71,10 +75,12 @@ public:
 class InstantAction : public FiniteAction {
 public:
     InstantAction() : FiniteAction(0) {}
-    void start(Node* target) override;
     void update(double t) override;
     /// Does the action's one thing.
     virtual void fire() = 0;
+
+protected:
+    void begin() final { fired_ = false; }
 
 private:
     bool fired_ = false;
@@ -86,9 +92,11 @@ private:
 class Sequence : public FiniteAction {
 public:
     explicit Sequence(std::vector<FinitePtr> steps);
-    void start(Node* target) override;
     void stop() override;
     void update(double t) override;
+
+protected:
+    void begin() override;
 
 private:
     std::vector<FinitePtr> steps_;
@@ -101,9 +109,11 @@ private:
 class Spawn : public FiniteAction {
 public:
     explicit Spawn(std::vector<FinitePtr> actions);
-    void start(Node* target) override;
     void stop() override;
     void update(double t) override;
+
+protected:
+    void begin() override;
 
 private:
     std::vector<FinitePtr> actions_;
@@ -114,9 +124,11 @@ private:
 class Repeat : public FiniteAction {
 public:
     Repeat(FinitePtr inner, int times);
-    void start(Node* target) override;
     void stop() override;
     void update(double t) override;
+
+protected:
+    void begin() override;
 
 private:
     FinitePtr inner_;
@@ -143,9 +155,11 @@ class Ease : public FiniteAction {
 public:
     using Curve = double (*)(double);
     Ease(FinitePtr inner, Curve curve);
-    void start(Node* target) override;
     void stop() override;
     void update(double t) override;
+
+protected:
+    void begin() override;
 
 private:
     FinitePtr inner_;
@@ -163,8 +177,10 @@ double exponentialInOut(double t);
 class MoveTo : public IntervalAction {
 public:
     MoveTo(double seconds, Vec2 to) : IntervalAction(framesFor(seconds)), to_(to) {}
-    void start(Node* target) override;
     void update(double t) override;
+
+protected:
+    void begin() override;
 
 private:
     Vec2 from_, to_;
@@ -175,8 +191,10 @@ private:
 class MoveBy : public IntervalAction {
 public:
     MoveBy(double seconds, Vec2 delta) : IntervalAction(framesFor(seconds)), delta_(delta) {}
-    void start(Node* target) override;
     void update(double t) override;
+
+protected:
+    void begin() override;
 
 private:
     Vec2 from_, delta_, last_;
@@ -186,8 +204,10 @@ class ScaleTo : public IntervalAction {
 public:
     ScaleTo(double seconds, float s) : ScaleTo(seconds, s, s) {}
     ScaleTo(double seconds, float sx, float sy) : IntervalAction(framesFor(seconds)), toX_(sx), toY_(sy) {}
-    void start(Node* target) override;
     void update(double t) override;
+
+protected:
+    void begin() override;
 
 private:
     float fromX_ = 1, fromY_ = 1, toX_, toY_;
@@ -196,8 +216,10 @@ private:
 class RotateBy : public IntervalAction {
 public:
     RotateBy(double seconds, float degrees) : IntervalAction(framesFor(seconds)), delta_(degrees) {}
-    void start(Node* target) override;
     void update(double t) override;
+
+protected:
+    void begin() override;
 
 private:
     float from_ = 0, delta_;
@@ -206,8 +228,10 @@ private:
 class TintTo : public IntervalAction {
 public:
     TintTo(double seconds, Color3 to) : IntervalAction(framesFor(seconds)), to_(to) {}
-    void start(Node* target) override;
     void update(double t) override;
+
+protected:
+    void begin() override;
 
 private:
     Color3 from_, to_;
@@ -217,8 +241,10 @@ private:
 class FadeTo : public IntervalAction {
 public:
     FadeTo(double seconds, uint8_t to) : IntervalAction(framesFor(seconds)), to_(to) {}
-    void start(Node* target) override;
     void update(double t) override;
+
+protected:
+    void begin() override;
 
 private:
     uint8_t from_ = 255, to_;

@@ -21,8 +21,8 @@ void Director::runWithScene(Scene::Ptr scene) {
     }
     running_ = scene;
     emitScene("scene", scene.get());
-    scene->onEnter();
-    scene->onEnterTransitionDidFinish();
+    scene->enter();
+    scene->finishEnterTransition();
     emitScene("entered", scene.get());
 }
 
@@ -38,8 +38,8 @@ void Director::replaceScene(Scene::Ptr scene, double fadeSeconds) {
     running_ = scene;
     emitScene("scene", scene.get());
     engine_.events().setEnabled(false);
-    outgoing_->onExitTransitionDidStart();
-    scene->onEnter();
+    outgoing_->startExitTransition();
+    scene->enter();
     transitionFrames_ = framesFor(fadeSeconds);
     transitionElapsed_ = 0;
     // Asked for from inside a frame whose time is already spent: the fade starts with the next one.
@@ -53,12 +53,12 @@ void Director::finishTransition() {
     transitionElapsed_ = 0;
     skipFadeStep_ = false;
     if (old) {
-        old->onExit();
+        old->exit();
         old->cleanup();
     }
     engine_.events().setEnabled(true);
     Scene::Ptr now = running_;
-    now->onEnterTransitionDidFinish();
+    now->finishEnterTransition();
     emitScene("entered", now.get());
 }
 
@@ -129,7 +129,7 @@ void Director::shutdown() {
     transitionFrames_ = 0;
     for (Scene* s : {old.get(), now.get()}) {
         if (!s) continue;
-        if (s->isRunning()) s->onExit();
+        if (s->isRunning()) s->exit();
         s->cleanup();
     }
 }

@@ -15,8 +15,7 @@ Animate::Animate(FrameAnimation a)
     : IntervalAction(a.frames.empty() ? 0 : framesFor(double(a.frames.size()) * a.delayPerFrame * loopsOf(a))),
       anim_(std::move(a)) {}
 
-void Animate::start(Node* target) {
-    IntervalAction::start(target);
+void Animate::begin() {
     shown_ = -1;
 }
 

@@ -21,9 +21,11 @@ struct FrameAnimation {
 class Animate : public IntervalAction {
 public:
     explicit Animate(FrameAnimation a);
-    void start(Node* target) override;
     void update(double t) override;
     const FrameAnimation& animation() const { return anim_; }
+
+protected:
+    void begin() override;
 
 private:
     FrameAnimation anim_;

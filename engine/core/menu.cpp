@@ -70,7 +70,6 @@ void Menu::setEnabled(bool on) {
 }
 
 void Menu::onEnter() {
-    Layer::onEnter();
     if (listener_) Engine::current().events().remove(listener_);
     TouchListener l;
     l.swallow = true;
@@ -85,7 +84,6 @@ void Menu::onExit() {
     if (listener_ && Engine::exists()) Engine::current().events().remove(listener_);
     listener_ = 0;
     drop();
-    Layer::onExit();
 }
 
 namespace {

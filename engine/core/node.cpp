@@ -44,8 +44,8 @@ void Node::addChild(const Ptr& child, int localZ) {
     child->parent_ = this;
     insertSorted(child);
     if (running_) {
-        child->onEnter();
-        if (transitionFinished_) child->onEnterTransitionDidFinish();
+        child->enter();
+        if (transitionFinished_) child->finishEnterTransition();
     }
 }
 
@@ -80,8 +80,8 @@ void Node::removeChild(Node* child) {
     Ptr keep = *it;   // stays alive until the exit callbacks have run
     children_.erase(it);
     if (keep->running_) {
-        keep->onExitTransitionDidStart();
-        keep->onExit();
+        keep->startExitTransition();
+        keep->exit();
     }
     keep->cleanup();
     keep->parent_ = nullptr;
@@ -185,34 +185,38 @@ void Node::unscheduleUpdate() {
     Engine::current().scheduler().remove(this);
 }
 
-void Node::onEnter() {
+void Node::enter() {
+    onEnter();
     running_ = true;
     transitionFinished_ = false;
-    // Copy: an entry callback may add or remove children.
+    // Copy: an entry hook may add or remove children.
     auto kids = children_;
     for (const Ptr& c : kids)
-        if (c->parent_ == this) c->onEnter();
+        if (c->parent_ == this) c->enter();
 }
 
-void Node::onEnterTransitionDidFinish() {
+void Node::finishEnterTransition() {
     transitionFinished_ = true;
     auto kids = children_;
     for (const Ptr& c : kids)
-        if (c->parent_ == this) c->onEnterTransitionDidFinish();
+        if (c->parent_ == this) c->finishEnterTransition();
+    onEnterTransitionDidFinish();
 }
 
-void Node::onExitTransitionDidStart() {
+void Node::startExitTransition() {
+    onExitTransitionDidStart();
     auto kids = children_;
     for (const Ptr& c : kids)
-        if (c->parent_ == this) c->onExitTransitionDidStart();
+        if (c->parent_ == this) c->startExitTransition();
 }
 
-void Node::onExit() {
+void Node::exit() {
+    onExit();
     running_ = false;
     transitionFinished_ = false;
     auto kids = children_;
     for (const Ptr& c : kids)
-        if (c->parent_ == this) c->onExit();
+        if (c->parent_ == this) c->exit();
 }
 
 void Node::cleanup() {

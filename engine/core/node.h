@@ -112,12 +112,9 @@ public:
     void scheduleUpdate();
     void unscheduleUpdate();
 
-    // Lifecycle
+    // Lifecycle: the engine enters and leaves whole subtrees and tells each node through the
+    // hooks below. No hook needs to call its base: a node's children are told regardless.
     bool isRunning() const { return running_; }
-    virtual void onEnter();
-    virtual void onEnterTransitionDidFinish();
-    virtual void onExitTransitionDidStart();
-    virtual void onExit();
     /// Stops actions, updates and listeners of this node and every node below.
     void cleanup();
 
@@ -128,10 +125,25 @@ public:
     ShaderProgram* shaderProgram() const { return shader_.get(); }
 
 protected:
+    /// The node starts entering a running scene (not yet running); its children enter after this.
+    virtual void onEnter() {}
+    /// The scene's entry fade is over; told after the node's children.
+    virtual void onEnterTransitionDidFinish() {}
+    /// The scene starts leaving; told before the node's children.
+    virtual void onExitTransitionDidStart() {}
+    /// The node leaves the running scene (still running); its children leave after this.
+    virtual void onExit() {}
+
     Size size_;
     Vec2 anchor_;
 
 private:
+    friend class Director;
+    // Each tells this node, then (or first) every child still attached, whatever the hooks do.
+    void enter();
+    void finishEnterTransition();
+    void startExitTransition();
+    void exit();
     void insertSorted(const Ptr& child);
 
     std::string name_;

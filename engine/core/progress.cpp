@@ -58,9 +58,8 @@ Rect ProgressTimer::visibleSourceRect() const {
     return {r.origin.x, h - r.maxY(), r.size.width, r.size.height};
 }
 
-void ProgressTo::start(Node* target) {
-    IntervalAction::start(target);
-    if (auto* p = dynamic_cast<ProgressTimer*>(target)) from_ = p->percentage();
+void ProgressTo::begin() {
+    if (auto* p = dynamic_cast<ProgressTimer*>(target_)) from_ = p->percentage();
 }
 
 void ProgressTo::update(double t) {

@@ -52,8 +52,10 @@ private:
 class ProgressTo : public IntervalAction {
 public:
     ProgressTo(double seconds, float percent) : IntervalAction(framesFor(seconds)), to_(percent) {}
-    void start(Node* target) override;
     void update(double t) override;
+
+protected:
+    void begin() override;
 
 private:
     float from_ = 0, to_;

@@ -164,11 +164,9 @@ void GamePlayScenceSelection::onEnter() {
         dialog->setGlobalZOrder(10.0f);
         addChild(dialog, 30);
     }
-    loadAd::onEnter();
 }
 
 void GamePlayScenceSelection::onEnterTransitionDidFinish() {
-    loadAd::onEnterTransitionDidFinish();
     playEffect("sounds/start.mp3");
 
     runAction(act::sequence({

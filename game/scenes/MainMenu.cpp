@@ -181,11 +181,9 @@ void MainMenu::onEnter() {
         addChild(popup, 30);
         popup_ = popup.get();
     }
-    loadAd::onEnter();
 }
 
 void MainMenu::onEnterTransitionDidFinish() {
-    loadAd::onEnterTransitionDidFinish();
 
     runAction(act::forever(act::sequence({
         act::delay(1.0),

@@ -33,7 +33,6 @@ bool Policy::init() {
 }
 
 void Policy::onEnterTransitionDidFinish() {
-    loadAd::onEnterTransitionDidFinish();
     runAction(engine::act::sequence({engine::act::delay(0.4), engine::act::call([this] { runScene(Splash::createScene()); })}));
 }
 

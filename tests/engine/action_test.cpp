@@ -120,6 +120,41 @@ TEST_F(ActionTest, RepeatRunsItsBodyTheGivenNumberOfTimes) {
     EXPECT_FLOAT_EQ(n->position().x, 4);
 }
 
+/// Counts to the node's x from where it was at its begin; says how often it began.
+class CountFrom : public IntervalAction {
+public:
+    CountFrom(int frames, int& begins) : IntervalAction(frames), begins_(begins) {}
+    void update(double t) override { target()->setPosition(from_ + float(t * frames_), 0); }
+
+protected:
+    void begin() override {
+        ++begins_;
+        from_ = target()->position().x;
+    }
+
+private:
+    int& begins_;
+    float from_ = 0;
+};
+
+TEST_F(ActionTest, AnActionThatOnlyBeginsIsRewoundAndReboundOnEveryRun) {
+    auto n = addNode();
+    int begins = 0;
+    // Each cycle starts from where the last one ended and runs its full three frames again.
+    const int end = runUntilCalled(*n, act::repeat(std::make_shared<CountFrom>(3, begins), 3));
+    EXPECT_EQ(end, 9);
+    EXPECT_EQ(begins, 3);
+    EXPECT_FLOAT_EQ(n->position().x, 9);
+    // Run again on another node: bound to it, rewound to its first frame.
+    auto other = addNode();
+    other->setPosition(100, 0);
+    auto again = std::make_shared<CountFrom>(3, begins);
+    EXPECT_EQ(runUntilCalled(*other, again), 3);
+    EXPECT_FLOAT_EQ(other->position().x, 103);
+    EXPECT_EQ(runUntilCalled(*other, again), 3);
+    EXPECT_FLOAT_EQ(other->position().x, 106);
+}
+
 TEST_F(ActionTest, EasingsKeepTheirEndPoints) {
     for (Ease::Curve curve : {easing::cubicInOut, easing::bounceInOut, easing::exponentialInOut}) {
         EXPECT_NEAR(curve(0.0), 0.0, 1e-3);

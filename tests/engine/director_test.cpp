@@ -17,17 +17,14 @@ public:
     explicit ProbeLayer(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {}
     const char* className() const override { return name_.c_str(); }
     void onEnter() override {
-        Layer::onEnter();
         log_.push_back(name_ + ".enter@" + frame());
         listenForTouches(true);
     }
     void onEnterTransitionDidFinish() override {
-        Layer::onEnterTransitionDidFinish();
         log_.push_back(name_ + ".finished@" + frame());
     }
     void onExit() override {
         log_.push_back(name_ + ".exit@" + frame());
-        Layer::onExit();
     }
     bool onTouchBegan(Touch&) override {
         log_.push_back(name_ + ".touch@" + frame());

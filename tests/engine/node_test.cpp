@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/action.h"
 #include "tests/engine/engine_fixture.h"
 
 using namespace engine;
@@ -112,6 +113,48 @@ TEST_F(NodeTest, RunningStateFollowsTheScene) {
     EXPECT_TRUE(kid->isRunning());
     n->removeFromParent();
     EXPECT_FALSE(kid->isRunning());
+}
+
+/// Logs its hooks and never calls a base version.
+class HookLog : public Node {
+public:
+    HookLog(std::vector<std::string>& log, std::string name) : log_(log) { setName(std::move(name)); }
+
+protected:
+    void onEnter() override { log_.push_back(name() + ".enter" + (isRunning() ? "+" : "-")); }
+    void onEnterTransitionDidFinish() override { log_.push_back(name() + ".finished"); }
+    void onExitTransitionDidStart() override { log_.push_back(name() + ".leaving"); }
+    void onExit() override { log_.push_back(name() + ".exit" + (isRunning() ? "+" : "-")); }
+
+private:
+    std::vector<std::string>& log_;
+};
+
+TEST_F(NodeTest, HooksThatSkipTheirBaseStillEnterAndLeaveTheWholeSubtree) {
+    std::vector<std::string> log;
+    auto parent = make<HookLog>(log, "p");
+    auto kid = make<HookLog>(log, "k");
+    auto grandchild = named("g");
+    kid->addChild(grandchild);
+    parent->addChild(kid);
+    int moved = 0;
+    grandchild->runAction(act::forever(act::call([&] { ++moved; })));
+    scene_->addChild(parent);
+    frames(2);
+    EXPECT_TRUE(grandchild->isRunning());
+    EXPECT_EQ(moved, 2) << "the grandchild's action runs";
+
+    auto next = Scene::create();
+    next->addChild(make<HookLog>(log, "n"));
+    e().director().replaceScene(next, 0.5);
+    frames(20);
+    parent->removeFromParent();
+    EXPECT_FALSE(grandchild->isRunning());
+    // Entry and exit go down the tree (a node runs from after its entry hook to after its exit
+    // hook); the end of the entry fade comes up it.
+    EXPECT_EQ(log, (std::vector<std::string>{"p.enter-", "k.enter-", "k.finished", "p.finished", "p.leaving",
+                                             "k.leaving", "n.enter-", "p.exit+", "k.exit+", "n.finished"}))
+        << ::testing::PrintToString(log);
 }
 
 }  // namespace

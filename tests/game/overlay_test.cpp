@@ -34,7 +34,6 @@ public:
         return true;
     }
     void onEnter() override {
-        loadAd::onEnter();
         loadInterAd(this, menu.get());
     }
     engine::Menu::Ptr menu;

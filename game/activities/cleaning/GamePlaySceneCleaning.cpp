@@ -277,11 +277,9 @@ void GamePlaySceneCleaning::onEnter() {
         dialog->setGlobalZOrder(10);
         addChild(dialog, 30);
     }
-    loadAd::onEnter();
 }
 
 void GamePlaySceneCleaning::onEnterTransitionDidFinish() {
-    loadAd::onEnterTransitionDidFinish();
     runEntrySequence();
 }
 

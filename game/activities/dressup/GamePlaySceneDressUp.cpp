@@ -204,7 +204,6 @@ void GamePlaySceneDressUp::onEnter() {
         trail_->stopSystem();
     }
     loadInterAd(this, nullptr);
-    loadAd::onEnter();
     if (auto dialog = exitMenu::createExitMenu(nullptr, this)) {
         dialog->setGlobalZOrder(10);
         addChild(dialog, 30);
@@ -212,7 +211,6 @@ void GamePlaySceneDressUp::onEnter() {
 }
 
 void GamePlaySceneDressUp::onEnterTransitionDidFinish() {
-    loadAd::onEnterTransitionDidFinish();
     runAction(act::forever(act::sequence({
         act::delay(2.0),
         act::call([this] { play(kitty2Action_, "ani1", false); }),

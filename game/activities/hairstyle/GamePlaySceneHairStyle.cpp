@@ -401,11 +401,9 @@ void Self::onEnter() {
         addChild(exitMenu_, 30);
     }
 
-    loadAd::onEnter();
 }
 
 void Self::onEnterTransitionDidFinish() {
-    loadAd::onEnterTransitionDidFinish();
     stopAllEffect();
 
     runAction(act::forever(act::sequence({

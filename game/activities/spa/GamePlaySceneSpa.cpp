@@ -237,11 +237,9 @@ void GamePlaySceneSpa::onEnter() {
         dialog->setGlobalZOrder(10);
         addChild(dialog, 30);
     }
-    loadAd::onEnter();
 }
 
 void GamePlaySceneSpa::onEnterTransitionDidFinish() {
-    loadAd::onEnterTransitionDidFinish();
     stopAllEffect();
     // The second kitty's ambient loop: it goes on until the layer's actions are stopped.
     runAction(act::forever(act::sequence({
