@@ -1,25 +1,44 @@
 #include "engine/core/texture.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
+#include "engine/core/engine.h"
 #include "engine/core/files.h"
+#include "engine/core/printable.h"
 #include "engine/core/services.h"
 
 namespace engine {
 
-bool readPngSize(const std::string& path, int& width, int& height) {
+namespace {
+
+void logPicture(const std::string& path, const std::string& problem) {
+    if (Engine::exists()) Engine::current().log("picture", "picture file " + printable(path) + ": " + problem);
+}
+
+}  // namespace
+
+bool readPngSize(const std::string& path, int& width, int& height, std::string* problem) {
+    auto refuse = [&](std::string why) {
+        if (problem) *problem = std::move(why);
+        return false;
+    };
     FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
+    if (!f) return refuse(std::string("cannot be opened (") + std::strerror(errno) + ")");
     unsigned char h[24];
     const size_t n = std::fread(h, 1, sizeof h, f);
     std::fclose(f);
     static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (n < 24 || std::equal(sig, sig + 8, h) == false || std::string(reinterpret_cast<char*>(h + 12), 4) != "IHDR")
-        return false;
+        return refuse("is not a PNG");
     auto be32 = [](const unsigned char* p) { return (uint32_t(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3]; };
     const uint32_t w = be32(h + 16), hh = be32(h + 20);
-    if (w == 0 || hh == 0 || w > 16384 || hh > 16384) return false;
+    if (w == 0 || hh == 0) return refuse("declares an empty picture");
+    if (w > uint32_t(kLargestPictureSide) || hh > uint32_t(kLargestPictureSide))
+        return refuse("declares " + std::to_string(w) + " x " + std::to_string(hh) + ", larger than " +
+                      std::to_string(kLargestPictureSide) + " on a side; not loaded");
     width = int(w);
     height = int(hh);
     return true;
@@ -28,8 +47,13 @@ bool readPngSize(const std::string& path, int& width, int& height) {
 std::shared_ptr<Texture> TextureCache::get(const std::string& name) {
     if (auto it = cache_.find(name); it != cache_.end()) return it->second;
     const std::string path = files_.resolve(name);
+    if (path.empty()) return nullptr;   // missing: whoever asked says so
     int w = 0, h = 0;
-    if (path.empty() || !readPngSize(path, w, h)) return nullptr;
+    std::string problem;
+    if (!readPngSize(path, w, h, &problem)) {
+        if (refused_.insert(path).second) logPicture(path, problem);
+        return nullptr;
+    }
     auto t = std::make_shared<Texture>();
     t->name = name;
     t->path = path;
@@ -45,6 +69,8 @@ const std::vector<uint32_t>& Texture::pixels() const {
     decoded_ = true;
     DecodedPicture d = decoder_->decode(path);
     if (d.width == width && d.height == height) pixels_ = std::move(d.pixels);
+    else if (!d.error.empty()) logPicture(path, "cannot be decoded (" + printable(d.error) + "); drawn as nothing");
+    else logPicture(path, "decodes to another size than its header says; drawn as nothing");
     return pixels_;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,8 @@ private:
 class TextureCache {
 public:
     TextureCache(const Files& files, const PictureDecoder& decoder) : files_(files), decoder_(decoder) {}
-    /// The picture, or nullptr when it is missing or not a PNG we can read.
+    /// The picture, or nullptr when it is missing or not a PNG we can read. A file that is there
+    /// but refused (not a PNG, larger than kLargestPictureSide) is said once in the log.
     std::shared_ptr<Texture> get(const std::string& name);
     void removeAll() { cache_.clear(); }
     size_t size() const { return cache_.size(); }
@@ -40,9 +42,14 @@ private:
     const Files& files_;
     const PictureDecoder& decoder_;
     std::map<std::string, std::shared_ptr<Texture>> cache_;
+    std::set<std::string> refused_;   // said once, also across removeAll()
 };
 
-/// Width and height from a PNG file's header; false when it is not a PNG.
-bool readPngSize(const std::string& path, int& width, int& height);
+/// No picture of the game is larger on a side; a larger one would take gigabytes to draw.
+constexpr int kLargestPictureSide = 4096;
+
+/// Width and height from a PNG file's header; false with `problem` said when it cannot be
+/// opened, is not a PNG or is larger than kLargestPictureSide on a side.
+bool readPngSize(const std::string& path, int& width, int& height, std::string* problem = nullptr);
 
 }  // namespace engine

@@ -1,10 +1,13 @@
 #include "engine/render/png_codec.h"
 
+#include "engine/core/texture.h"
+
 #include <png.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 namespace engine {
 
@@ -33,6 +36,11 @@ DecodedPicture decodePng(const std::string& path) {
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_stdio(&image, f.get())) {
         out.error = image.message;
+        png_image_free(&image);
+        return out;
+    }
+    if (image.width > uint32_t(kLargestPictureSide) || image.height > uint32_t(kLargestPictureSide)) {
+        out.error = "larger than " + std::to_string(kLargestPictureSide) + " on a side";
         png_image_free(&image);
         return out;
     }

@@ -66,6 +66,14 @@ protected:
         // A PNG header with nothing decodable behind it.
         writePng(root / "broken.png", 4, 2, opaque);
         fs::resize_file(root / "broken.png", 40);
+        // A small file whose header declares a picture far larger than any of the game's.
+        writePng(root / "huge.png", 4, 2, opaque);
+        {
+            std::fstream f(root / "huge.png", std::ios::in | std::ios::out | std::ios::binary);
+            f.seekp(16);
+            const char size[8] = {0, 0, 0x40, 0, 0, 0, 0x40, 0};   // 16384 x 16384
+            f.write(size, 8);
+        }
         fs::create_directories(root / "Shaders");
         std::ofstream(root / "Shaders/Blur.fsh") << "void main() { gl_FragColor = vec4(1.0); }\n";
     }
@@ -439,6 +447,22 @@ TEST_F(WidgetsTest, PixelTestFollowsThePictureThroughTheSpritesTransform) {
     EXPECT_FALSE(hasOpaquePixelAt(*s, {98.5f, 99.5f}));
     EXPECT_TRUE(hasOpaquePixelAt(*s, {98.5f, 100.5f}));
     EXPECT_FALSE(hasOpaquePixelAt(*s, {101.5f, 99.5f}));
+}
+
+TEST_F(WidgetsTest, RefusedAndDamagedPicturesAreSaidOnceNamingTheFile) {
+    EXPECT_EQ(Sprite::create("huge.png"), nullptr);
+    EXPECT_EQ(Sprite::create("huge.png"), nullptr);
+    auto broken = Sprite::create("broken.png");
+    ASSERT_TRUE(broken);
+    broken->texture()->pixels();
+    broken->texture()->pixels();
+    ASSERT_EQ(logs.size(), 2u);
+    EXPECT_EQ(logs[0].first, "picture");
+    EXPECT_EQ(logs[0].second, "picture file " + (root / "huge.png").string() +
+                                  ": declares 16384 x 16384, larger than 4096 on a side; not loaded");
+    EXPECT_EQ(logs[1].first, "picture");
+    EXPECT_EQ(logs[1].second.rfind("picture file " + (root / "broken.png").string() + ": cannot be decoded (", 0), 0u)
+        << logs[1].second;
 }
 
 TEST_F(WidgetsTest, PixelTestIsFalseForAPictureThatCannotBeDecoded) {
