@@ -9,6 +9,7 @@
 #include "engine/core/timeline.h"
 #include "game/ads/NativeBridge.h"
 #include "game/app/keys.h"
+#include "game/base/SceneKit.h"
 #include "game/base/SceneMakers.h"
 #include "game/base/loadAd.h"
 
@@ -20,17 +21,11 @@ namespace {
 
 constexpr const char* kSelectionSound = "sounds/selection.mp3";
 
-/// Drawn on screen: the node and every node above it are visible.
-bool shown(const Node* n) {
-    for (const Node* m = n; m; m = m->parent())
-        if (!m->visible()) return false;
-    return n != nullptr;
-}
-
-bool hit(const Node* n, Vec2 p) { return shown(n) && n->boundingBox().contains(p); }
+/// A button that is drawn and under the point.
+bool pressed(const Node* n, Vec2 p) { return isShown(n) && hit(n, p); }
 
 /// A button inside the panel, tested in its parent's space.
-bool hitInPanel(const Node* n, Vec2 w) { return n && n->parent() && hit(n, n->parent()->toNode(w)); }
+bool hitInPanel(const Node* n, Vec2 w) { return n && n->parent() && pressed(n, n->parent()->toNode(w)); }
 
 Node* addButton(Node& layer, const char* picture, const char* name, Vec2 at, int z) {
     auto button = Sprite::create(picture);
@@ -39,10 +34,6 @@ Node* addButton(Node& layer, const char* picture, const char* name, Vec2 at, int
     button->setPosition(at);
     layer.addChild(button, z);
     return button.get();
-}
-
-void setVisible(Node* n, bool on) {
-    if (n) n->setVisible(on);
 }
 
 }  // namespace
@@ -69,15 +60,15 @@ void SideControls::add(loadAd& layer, const SideControlsDef& def) {
 
 bool SideControls::touchBegan(Vec2 p, Vec2 w) {
     if (!layer_) return false;
-    if (hit(home_, p)) {
+    if (pressed(home_, p)) {
         goHome();
         return true;
     }
-    if (hit(next_, p)) {
+    if (pressed(next_, p)) {
         goNext();
         return true;
     }
-    if (hit(camera_, p)) {
+    if (pressed(camera_, p)) {
         takePhoto();
         return true;
     }
@@ -158,12 +149,12 @@ void SideControls::collapse() {
 }
 
 void SideControls::show() {
-    for (Node* n : {home_, camera_, next_}) setVisible(n, true);
+    for (Node* n : {home_, camera_, next_}) setShown(n, true);
     if (layer_) layer_->showSoundBtn();
 }
 
 void SideControls::hide() {
-    for (Node* n : {home_, next_, camera_}) setVisible(n, false);
+    for (Node* n : {home_, next_, camera_}) setShown(n, false);
     if (layer_) layer_->hideSoundBtn();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/timeline.h"
 #include "game/ads/exitMenu.h"
 #include "game/app/keys.h"
+#include "game/base/SceneKit.h"
 #include "game/base/SceneMakers.h"
 #include "game/base/create.h"
 
@@ -29,21 +30,6 @@ Rect boxIn(const Node* space, const Node* node) {
 
 bool hits(const Node* space, const Node* node, Vec2 p) { return node && boxIn(space, node).contains(p); }
 
-/// Runs a timeline of `file` on the node; nullptr when either is missing.
-std::shared_ptr<Timeline> runTimeline(Node* node, const std::string& file) {
-    if (!node) return nullptr;
-    auto timeline = layout::timeline(file);
-    if (timeline) node->runAction(timeline);
-    return timeline;
-}
-
-void holdAtStart(const std::shared_ptr<Timeline>& t) {
-    if (t) t->gotoFrameAndPause(0);
-}
-
-void play(const std::shared_ptr<Timeline>& t, const char* name, bool loop) {
-    if (t) t->play(name, loop);
-}
 
 /// A stopped particle system added to the layer, or nullptr when its file is missing.
 ParticleSystem* addStoppedParticle(Node* layer, const char* file, Vec2 pos, int z) {
@@ -101,16 +87,16 @@ bool GamePlayScenceSelection::init(PhysicsWorld* world) {
     }
     birdsTimeline_ = runTimeline(root_, "Selection.csb");
     selectionTimeline_ = runTimeline(root_, "Selection.csb");
-    holdAtStart(birdsTimeline_);
-    holdAtStart(selectionTimeline_);
+    pauseAt(birdsTimeline_, 0);
+    pauseAt(selectionTimeline_, 0);
     play(birdsTimeline_, "BirdAni", true);
 
     if (root_) {
         curtainsTimeline_ = runTimeline(root_->child("curtains"), "selectionCurtains.csb");
-        holdAtStart(curtainsTimeline_);
+        pauseAt(curtainsTimeline_, 0);
         Node* btns = root_->child("btns");
         btnsTimeline_ = runTimeline(btns, "selectionBtns.csb");
-        holdAtStart(btnsTimeline_);
+        pauseAt(btnsTimeline_, 0);
 
         if (Node* shower = root_->child("shower"))
             showerParticle_ = dynamic_cast<ParticleSystem*>(shower->child("showerParticle"));

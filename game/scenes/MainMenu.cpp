@@ -8,6 +8,7 @@
 #include "engine/core/particle.h"
 #include "game/ads/mainAd.h"
 #include "game/app/keys.h"
+#include "game/base/SceneKit.h"
 #include "game/base/SceneMakers.h"
 #include "game/base/create.h"
 
@@ -20,20 +21,6 @@ namespace {
 /// Whether the node's box (in its parent's space) contains the world point.
 bool contains(Node* node, Vec2 world) {
     return node && node->parent() && node->boundingBox().contains(node->parent()->toNode(world));
-}
-
-/// Runs the file's timeline on the node, held at frame 0 when asked.
-std::shared_ptr<Timeline> runTimeline(Node* node, const std::string& file, bool holdAtStart) {
-    if (!node) return nullptr;
-    auto timeline = layout::timeline(file);
-    if (!timeline) return nullptr;
-    node->runAction(timeline);
-    if (holdAtStart) timeline->gotoFrameAndPause(0);
-    return timeline;
-}
-
-void playTimeline(const std::shared_ptr<Timeline>& timeline, const char* animation, bool loop) {
-    if (timeline) timeline->play(animation, loop);
 }
 
 /// "http://" or "https://", then dot-separated labels of letters, digits and hyphens, maybe a port.
@@ -111,18 +98,21 @@ bool MainMenu::init() {
         addChild(root, 0);
         root_ = root.get();
     }
-    rootTimeline_ = runTimeline(root_, "mainMenu.csb", true);
+    rootTimeline_ = runTimeline(root_, "mainMenu.csb");
+    pauseAt(rootTimeline_, 0);
     auto child = [this](const std::string& name) { return root_ ? root_->child(name) : nullptr; };
 
     playBtn_ = child("playBtn");
-    playTimeline_ = runTimeline(playBtn_, "MainplayBtn.csb", true);
+    playTimeline_ = runTimeline(playBtn_, "MainplayBtn.csb");
+    pauseAt(playTimeline_, 0);
     playBurst_ = dynamic_cast<ParticleSystem*>(child("playParticle"));
     if (playBurst_) playBurst_->stopSystem();
 
     // "moreFun" and "privacybtn" are never shown.
     moreFun_ = child("moreFun");
     if (moreFun_) moreFun_->setVisible(false);
-    moreFunTimeline_ = runTimeline(moreFun_, "MainmoreFun.csb", true);
+    moreFunTimeline_ = runTimeline(moreFun_, "MainmoreFun.csb");
+    pauseAt(moreFunTimeline_, 0);
     if (moreFun_) moreFun_->setScale(0);
     privacybtn_ = child("privacybtn");
     if (privacybtn_) {
@@ -136,13 +126,14 @@ bool MainMenu::init() {
         const std::string n = std::to_string(i + 1);
         kitty.node = child("kitty" + n);
         const std::string file = "main_kitty" + n + ".csb";
-        kitty.action = runTimeline(kitty.node, file, false);
-        kitty.breathing = runTimeline(kitty.node, file, false);
-        playTimeline(kitty.breathing, "breathing", true);
+        kitty.action = runTimeline(kitty.node, file);
+        kitty.breathing = runTimeline(kitty.node, file);
+        play(kitty.breathing, "breathing", true);
     }
 
     title_ = child("title");
-    titleTimeline_ = runTimeline(title_, "Maintitle.csb", true);
+    titleTimeline_ = runTimeline(title_, "Maintitle.csb");
+    pauseAt(titleTimeline_, 0);
 
     rateusbtn_ = child("rateusbtn");
     if (rateusbtn_) rateusbtn_->setVisible(true);
@@ -153,7 +144,8 @@ bool MainMenu::init() {
         panel->setAnchor({0.5f, 0.5f});
         addChild(panel, 2);
         ratePanel_ = panel.get();
-        rateTimeline_ = runTimeline(ratePanel_, "rateusland.csb", true);
+        rateTimeline_ = runTimeline(ratePanel_, "rateusland.csb");
+        pauseAt(rateTimeline_, 0);
         rateYes_ = ratePanel_->find("yes");
         rateNo_ = ratePanel_->find("no");
     }
@@ -198,23 +190,23 @@ void MainMenu::onEnterTransitionDidFinish() {
         act::call([this] { playEffect("sounds/welcome.mp3"); }),
         act::delay(0.4),
         act::call([this] {
-            playTimeline(moreFunTimeline_, "inComing", false);
-            playTimeline(titleTimeline_, "inComing", false);
-            playTimeline(playTimeline_, "inComing", false);
-            playTimeline(rootTimeline_, "curtainAni", true);
+            play(moreFunTimeline_, "inComing", false);
+            play(titleTimeline_, "inComing", false);
+            play(playTimeline_, "inComing", false);
+            play(rootTimeline_, "curtainAni", true);
         }),
         act::delay(2.0),
         act::call([this] {
-            playTimeline(playTimeline_, "ani", true);
-            playTimeline(moreFunTimeline_, "ani", true);
-            playTimeline(titleTimeline_, "ani", true);
+            play(playTimeline_, "ani", true);
+            play(moreFunTimeline_, "ani", true);
+            play(titleTimeline_, "ani", true);
             titleTapEnabled_ = true;
         }),
     }));
 }
 
 void MainMenu::playKitties(const char* animation) {
-    for (const Kitty& kitty : kitties_) playTimeline(kitty.action, animation, false);
+    for (const Kitty& kitty : kitties_) play(kitty.action, animation, false);
 }
 
 bool MainMenu::onTouchBegan(Touch& touch) {
@@ -234,12 +226,12 @@ bool MainMenu::onTouchBegan(Touch& touch) {
     if (titleTapEnabled_ && contains(title_, touch.location)) {
         titleTapEnabled_ = false;
         playEffect("welcome.mp3");
-        playTimeline(titleTimeline_, "touchani", false);
+        play(titleTimeline_, "touchani", false);
         title_->runAction(act::sequence({act::delay(2.0), act::call([this] { titleTapEnabled_ = true; })}));
     }
 
     if (contains(rateusbtn_, touch.location)) {
-        playTimeline(rateTimeline_, "rateusShow", false);
+        play(rateTimeline_, "rateusShow", false);
         runAction(act::sequence({act::delay(0.5), act::call([this] {
                                      rateYesEnabled_ = true;
                                      rateNoEnabled_ = true;
@@ -248,12 +240,12 @@ bool MainMenu::onTouchBegan(Touch& touch) {
 
     if (rateYesEnabled_ && contains(rateYes_, touch.location)) {
         Engine::current().platform().openUrl(storePageUrl());
-        playTimeline(rateTimeline_, "rateusout", false);
+        play(rateTimeline_, "rateusout", false);
         rateYesEnabled_ = false;
     }
 
     if (rateNoEnabled_ && contains(rateNo_, touch.location)) {
-        playTimeline(rateTimeline_, "rateusout", false);
+        play(rateTimeline_, "rateusout", false);
         rateNoEnabled_ = false;
     }
 
@@ -271,7 +263,7 @@ void MainMenu::startPlay() {
         playBurst_->setPosition(playBtn_->position());
     }
 
-    playTimeline(playTimeline_, "outGoing", false);
+    play(playTimeline_, "outGoing", false);
     engine.store().setBool(keys::firstLoad, false);
 
     // Nothing may be tapped any more, and the menu's own loops end here.

@@ -12,6 +12,7 @@
 #include "game/ads/NativeBridge.h"
 #include "game/ads/exitMenu.h"
 #include "game/app/keys.h"
+#include "game/base/SceneKit.h"
 #include "game/base/SceneMakers.h"
 #include "game/base/create.h"
 
@@ -88,14 +89,6 @@ constexpr MoveTarget kMoveOrder[] = {
     {false, GamePlaySceneCleaning::Cotton},
 };
 
-bool hit(Node* node, Vec2 p) { return node && node->boundingBox().contains(p); }
-
-bool overlap(Node* a, Node* b) { return a && b && a->boundingBox().intersects(b->boundingBox()); }
-
-void showNode(Node* node, bool on) {
-    if (node) node->setVisible(on);
-}
-
 std::string numbered(const char* prefix, int k) { return prefix + std::to_string(k); }
 
 }  // namespace
@@ -114,12 +107,7 @@ bool GamePlaySceneCleaning::init(PhysicsWorld* world) {
     Engine& engine = Engine::current();
     engine.textures().removeAll();
 
-    if (auto black = Sprite::create("black.png")) {
-        black->setAnchor({0, 0});
-        black->setScale(9.8f, 10.0f);
-        black->setPosition(0, 640);
-        addChild(black, 20);
-    }
+    addBlackBand(*this);
 
     for (int c = 0; c < CollectionCount; ++c) {
         CollectionState& state = collections_[c];
@@ -285,13 +273,7 @@ void GamePlaySceneCleaning::onEnterTransitionDidFinish() {
 
 void GamePlaySceneCleaning::runEntrySequence() {
     stopAllEffect();
-    runAction(act::forever(act::sequence({
-        act::delay(2),
-        act::call([this] {
-            if (kittyTimeline1_) kittyTimeline1_->play("ani1", false);
-        }),
-        act::delay(3.333),
-    })));
+    runKittyIdleLoop(*this, kittyTimeline1_, nullptr);
     runAction(act::sequence({
         act::call([this] {
             playEffect("sounds/level3/speaking/start.mp3");
@@ -308,9 +290,7 @@ void GamePlaySceneCleaning::runEntrySequence() {
 
 // ---- Stage chain --------------------------------------------------------------------------------
 
-void GamePlaySceneCleaning::playExpression() {
-    playEffect("sounds/expressions/" + std::to_string(lrand48() % 9) + ".mp3");
-}
+void GamePlaySceneCleaning::playExpression() { game::playExpression(*this); }
 
 void GamePlaySceneCleaning::burst() {
     if (burstParticle_) burstParticle_->resetSystem();
@@ -415,7 +395,7 @@ void GamePlaySceneCleaning::toolEnding(Tool t) {
     Node* tool = tools_[t].tool;
     if (!tool) return;
     const Vec2 home = kTools[t].home;
-    auto showIcon = [this](int k) { showNode(btnItem_[k - 1], true); };
+    auto showIcon = [this](int k) { setShown(btnItem_[k - 1], true); };
     switch (t) {
     case BrushDust:
         tool->runAction(act::sequence({
@@ -552,7 +532,7 @@ bool GamePlaySceneCleaning::onTouchBegan(Touch& touch) {
     if (taskEnabled_[0] && hit(btn_[0], p)) {
         playEffect("sounds/selection.mp3");
         pauseStrip(kStripStillFrame);
-        showNode(handPointer_, false);
+        setShown(handPointer_, false);
         taskEnabled_[0] = false;
         openCollectionStage(Trash);
     }
@@ -561,7 +541,7 @@ bool GamePlaySceneCleaning::onTouchBegan(Touch& touch) {
     if (taskEnabled_[1] && hit(btn_[1], p)) {
         playEffect("sounds/selection.mp3");
         pauseStrip(kStripStillFrame);
-        showNode(handPointer_, false);
+        setShown(handPointer_, false);
         taskEnabled_[1] = false;
         openCollectionStage(Clothes);
     }
@@ -577,13 +557,13 @@ bool GamePlaySceneCleaning::onTouchBegan(Touch& touch) {
 
     if (sewing1Enabled_ && hit(needle_, p)) {
         playEffect("sounds/selection.mp3");
-        showNode(handPointer_, false);
+        setShown(handPointer_, false);
         sewing1Enabled_ = false;
         sewingSequence(1);
     }
     if (sewing2Enabled_ && hit(needle_, p)) {
         playEffect("sounds/selection.mp3");
-        showNode(handPointer_, false);
+        setShown(handPointer_, false);
         sewing2Enabled_ = false;
         sewingSequence(2);
     }
@@ -618,8 +598,8 @@ void GamePlaySceneCleaning::pickTool(Tool t) {
     }
     tools_[t].active = true;
     if (t != Sponge) {
-        showNode(btnItem_[kTools[t].button - 1], false);
-        showNode(tools_[t].tool, true);
+        setShown(btnItem_[kTools[t].button - 1], false);
+        setShown(tools_[t].tool, true);
     }
     if (handPointer_) {
         handPointer_->setVisible(true);
@@ -655,7 +635,7 @@ void GamePlaySceneCleaning::dragItem(Collection c, Vec2 p) {
     if (trailParticle_) trailParticle_->stopSystem();
     if (!overlap(item, state.target)) return;
 
-    showNode(handPointer_, false);
+    setShown(handPointer_, false);
     state.dragging[i] = false;
     state.available[i] = false;
     const CollectionSpec& spec = kCollections[c];
@@ -690,7 +670,7 @@ void GamePlaySceneCleaning::dragTool(Tool t, Vec2 p) {
 
 void GamePlaySceneCleaning::rub(Tool t) {
     ToolState& tool = tools_[t];
-    showNode(handPointer_, false);
+    setShown(handPointer_, false);
     if (!rubbingSound_) {
         rubbingSound_ = true;
         playEffect(kTools[t].sound, true);
@@ -701,9 +681,9 @@ void GamePlaySceneCleaning::rub(Tool t) {
     if (bar1_ && bar1_->scaleX() >= 1.0f) {
         stopAllEffect();
         bar1_->setScaleX(0);
-        showNode(bar_, false);
+        setShown(bar_, false);
         rubbingSound_ = false;
-        if (t == BrushDust) showNode(dust, false);
+        if (t == BrushDust) setShown(dust, false);
         if (tool.faded) tool.faded->setOpacity(0);
         if (tool.particle) tool.particle->stopSystem();
         playEffect("sounds/completion.mp3");
@@ -717,8 +697,8 @@ void GamePlaySceneCleaning::rub(Tool t) {
     // A faded node authored below full opacity stops at clear rather than wrapping to opaque.
     if (tool.faded && tool.faded->opacity() > 0) tool.faded->setOpacity(uint8_t(tool.faded->opacity() - 1));
     if (bar1_) bar1_->setScaleX(float(double(bar1_->scaleX()) + double(kFillStep)));
-    showNode(bar_, true);
-    if (t == BrushDust && bar1_ && bar1_->scaleX() > 0.8f) showNode(dust, false);
+    setShown(bar_, true);
+    if (t == BrushDust && bar1_ && bar1_->scaleX() > 0.8f) setShown(dust, false);
 }
 
 // ---- Touch ended --------------------------------------------------------------------------------
@@ -738,7 +718,7 @@ void GamePlaySceneCleaning::releaseItem(Collection c) {
     if (!state.dragging[i]) return;
     state.dragging[i] = false;
     disableSceneTouch();
-    showNode(handPointer_, false);
+    setShown(handPointer_, false);
     if (state.items[i]) state.items[i]->runAction(act::moveTo(0.2, state.home[i]));
     const std::string highlight = numbered(kCollections[c].highlightAnim, state.selected);
     runAction(act::sequence({
@@ -757,7 +737,7 @@ void GamePlaySceneCleaning::releaseTool(Tool t) {
     tool.active = false;
     stopAllEffect();
     rubbingSound_ = false;
-    showNode(handPointer_, false);
+    setShown(handPointer_, false);
     if (tool.particle) tool.particle->stopSystem();
     if (!tool.tool) {
         enableSceneTouch();
@@ -770,7 +750,7 @@ void GamePlaySceneCleaning::releaseTool(Tool t) {
         const int k = kTools[t].button;
         Node* node = tool.tool;
         afterRelease = act::call([this, node, k] {
-            showNode(btnItem_[k - 1], true);
+            setShown(btnItem_[k - 1], true);
             node->setVisible(false);
             playStrip(numbered("btnAni", k), true);
         });

@@ -13,6 +13,7 @@
 #include "game/ads/NativeBridge.h"
 #include "game/ads/exitMenu.h"
 #include "game/app/keys.h"
+#include "game/base/SceneKit.h"
 #include "game/base/SceneMakers.h"
 #include "game/base/create.h"
 
@@ -31,36 +32,10 @@ constexpr const char* kSelectionSound = "sounds/selection.mp3";
 constexpr const char* kCompletionSound = "sounds/completion.mp3";
 constexpr unsigned kActivity = 4;
 
-bool hit(const Node* n, Vec2 p) { return n && n->boundingBox().contains(p); }
-/// Drawn on screen: the node and every node above it are visible.
-bool isShown(const Node* n) {
-    if (!n) return false;
-    for (; n; n = n->parent())
-        if (!n->visible()) return false;
-    return true;
-}
-void showNode(Node* n, bool on) {
-    if (n) n->setVisible(on);
-}
 void restart(ParticleSystem* p) {
     if (p) p->resetSystem();
 }
 
-/// Runs a timeline of the file on the node; nullptr when either is missing.
-std::shared_ptr<Timeline> runTimeline(Node* node, const char* file) {
-    if (!node) return nullptr;
-    auto timeline = layout::timeline(file);
-    if (timeline) node->runAction(timeline);
-    return timeline;
-}
-
-void play(const std::shared_ptr<Timeline>& t, const std::string& name, bool loop) {
-    if (t) t->play(name, loop);
-}
-
-void pause(const std::shared_ptr<Timeline>& t, int frame) {
-    if (t) t->gotoFrameAndPause(frame);
-}
 
 }  // namespace
 
@@ -84,12 +59,7 @@ bool GamePlaySceneDressUp::init() {
 
     e.store().setInt(keys::handOnScene, 2);
 
-    if (auto black = Sprite::create("black.png")) {
-        black->setAnchor({0, 0});
-        black->setScale(9.8f, 10.0f);
-        black->setPosition(0, 640);
-        addChild(black, 20);
-    }
+    addBlackBand(*this);
 
     pending_.fill(true);
     doneEnabled_ = false;
@@ -113,7 +83,7 @@ bool GamePlaySceneDressUp::init() {
 
     for (int c = 0; c < kCategories; ++c) {
         handP_[c] = find("handP" + std::to_string(c));
-        showNode(handP_[c], false);
+        setShown(handP_[c], false);
     }
 
     buttonsgrid_ = find("buttonsgrid");
@@ -121,7 +91,7 @@ bool GamePlaySceneDressUp::init() {
     shineStars_ = dynamic_cast<ParticleSystem*>(find("shineStars"));
     if (shineStars_) shineStars_->stopSystem();
     selecItem_ = dynamic_cast<Sprite*>(find("selecItem"));
-    showNode(selecItem_, false);
+    setShown(selecItem_, false);
     rect_ = find("rect");
     curtains_ = find("curtains");
     curtainsTimeline_ = runTimeline(curtains_, kCurtainsLayout);
@@ -130,14 +100,14 @@ bool GamePlaySceneDressUp::init() {
     kitty1_ = find("kitty1");
     kitty1Action_ = runTimeline(kitty1_, kKitty1Layout);
     kitty1Breathing_ = runTimeline(kitty1_, kKitty1Layout);
-    pause(kitty1Action_, 0);
-    pause(kitty1Breathing_, 0);
+    pauseAt(kitty1Action_, 0);
+    pauseAt(kitty1Breathing_, 0);
     play(kitty1Breathing_, "breathing", true);
     kitty2_ = find("kitty2");
     kitty2Action_ = runTimeline(kitty2_, kKitty2Layout);
     kitty2Breathing_ = runTimeline(kitty2_, kKitty2Layout);
-    pause(kitty2Action_, 0);
-    pause(kitty2Breathing_, 0);
+    pauseAt(kitty2Action_, 0);
+    pauseAt(kitty2Breathing_, 0);
     play(kitty2Breathing_, "breathing", true);
 
     doneBtn_ = find("doneBtn");
@@ -161,10 +131,10 @@ bool GamePlaySceneDressUp::init() {
 
     for (int c = 0; c < kCategories; ++c) {
         parts_[c] = kitty1_ ? dynamic_cast<Sprite*>(kitty1_->findPath(kCategoryTable[c].part)) : nullptr;
-        showNode(parts_[c], false);
+        setShown(parts_[c], false);
     }
     for (int c = 0; c < kCategories; ++c)
-        if (kCategoryTable[c].shownAtStart) showNode(parts_[c], true);
+        if (kCategoryTable[c].shownAtStart) setShown(parts_[c], true);
 
     moreGames_ = find("moreGames");
     if (moreGames_) {
@@ -191,11 +161,11 @@ void GamePlaySceneDressUp::onEnter() {
                                   .nextActivity = kActivity});
         sideControls_.onCapture = [this] {
             setCategoryButtonsVisible(false);
-            showNode(grid_, false);
+            setShown(grid_, false);
         };
         sideControls_.onControlsBack = [this] {
             setCategoryButtonsVisible(true);
-            showNode(grid_, false);
+            setShown(grid_, false);
         };
     }
     if (trail_ && !trail_->parent()) {
@@ -211,11 +181,7 @@ void GamePlaySceneDressUp::onEnter() {
 }
 
 void GamePlaySceneDressUp::onEnterTransitionDidFinish() {
-    runAction(act::forever(act::sequence({
-        act::delay(2.0),
-        act::call([this] { play(kitty2Action_, "ani1", false); }),
-        act::delay(3.333),
-    })));
+    runKittyIdleLoop(*this, kitty2Action_, nullptr);
     runAction(act::sequence({
         act::call([this] {
             playEffect("sounds/level3/speaking/start.mp3");
@@ -233,15 +199,15 @@ void GamePlaySceneDressUp::onEnterTransitionDidFinish() {
 void GamePlaySceneDressUp::gridFun() {
     for (auto& category : thumbnails_)
         for (auto& page : category)
-            for (Sprite* thumb : page) showNode(thumb, false);
-    for (Sprite* thumb : thumbnails_[currentCategory_][currentPage_]) showNode(thumb, true);
+            for (Sprite* thumb : page) setShown(thumb, false);
+    for (Sprite* thumb : thumbnails_[currentCategory_][currentPage_]) setShown(thumb, true);
 }
 
 void GamePlaySceneDressUp::gridFunOut() {
     for (auto& category : thumbnails_)
         for (auto& page : category)
-            for (Sprite* thumb : page) showNode(thumb, false);
-    showNode(grid_, false);
+            for (Sprite* thumb : page) setShown(thumb, false);
+    setShown(grid_, false);
 }
 
 // ---- Touch began -------------------------------------------------------------------------------
@@ -263,7 +229,7 @@ bool GamePlaySceneDressUp::onTouchBegan(Touch& touch) {
         if (!hit(btn_[c], p)) continue;
         playEffect(kSelectionSound);
         currentCategory_ = c;
-        showNode(grid_, true);
+        setShown(grid_, true);
         gridFun();
         return false;
     }
@@ -302,7 +268,7 @@ void GamePlaySceneDressUp::doneTapped() {
     doneBtn_->stopAllActions();
     doneBtn_->setVisible(false);
     doneBtn_->setScale(0);
-    pause(sceneTimeline_, 0);
+    pauseAt(sceneTimeline_, 0);
     runAction(act::sequence({
         act::delay(1.0),
         act::call([this] {
@@ -324,7 +290,7 @@ void GamePlaySceneDressUp::pick(int n, Vec2 p) {
         selecItem_->setPosition(p);
         selecItem_->setVisible(true);
     }
-    showNode(handP_[c], true);
+    setShown(handP_[c], true);
     if (hit(selecItem_, p)) {
         playEffect(kSelectionSound);
         selecItem_->setVisible(true);
@@ -358,7 +324,7 @@ void GamePlaySceneDressUp::drop() {
     }
     held_ = false;
     dragging_ = false;
-    showNode(handP_[c], false);
+    setShown(handP_[c], false);
 
     // The item is the one dropped now, even if another is picked while it flies.
     selecItem_->runAction(act::sequence({
@@ -398,12 +364,12 @@ void GamePlaySceneDressUp::release() {
     stopAllEffect();
     dragging_ = false;
     held_ = false;
-    for (Node* hand : handP_) showNode(hand, false);
+    for (Node* hand : handP_) setShown(hand, false);
     selecItem_->runAction(act::moveTo(0.25, kItemRest));
     runAction(act::sequence({
         act::delay(0.25),
         act::call([this] {
-            showNode(selecItem_, false);
+            setShown(selecItem_, false);
             enableSceneTouch();
         }),
     }));
@@ -419,12 +385,10 @@ void GamePlaySceneDressUp::finish() {
 }
 
 void GamePlaySceneDressUp::setCategoryButtonsVisible(bool on) {
-    for (Node* b : btn_) showNode(b, on);
-    showNode(buttonsgrid_, on);
+    for (Node* b : btn_) setShown(b, on);
+    setShown(buttonsgrid_, on);
 }
 
-void GamePlaySceneDressUp::playExpression() {
-    playEffect("sounds/expressions/" + std::to_string(lrand48() % 9) + ".mp3");
-}
+void GamePlaySceneDressUp::playExpression() { game::playExpression(*this); }
 
 }  // namespace game

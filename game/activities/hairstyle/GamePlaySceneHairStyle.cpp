@@ -14,6 +14,7 @@
 #include "engine/core/timeline.h"
 #include "game/ads/exitMenu.h"
 #include "game/app/keys.h"
+#include "game/base/SceneKit.h"
 #include "game/base/SceneMakers.h"
 #include "game/base/create.h"
 
@@ -40,28 +41,8 @@ constexpr Vec2 kBrushBar{296, 504.7f};
 /// Progress of one counted move; the bar is full at 1.
 constexpr double kProgressStep = 0.004;
 
-/// Runs a timeline of the file on the node; nullptr when either is missing.
-std::shared_ptr<Timeline> runTimeline(Node* node, const std::string& file) {
-    if (!node) return nullptr;
-    auto timeline = layout::timeline(file);
-    if (timeline) node->runAction(timeline);
-    return timeline;
-}
-
-void play(const std::shared_ptr<Timeline>& t, const char* name, bool loop) {
-    if (t) t->play(name, loop);
-}
-
-void pauseAt(const std::shared_ptr<Timeline>& t, int frame) {
-    if (t) t->gotoFrameAndPause(frame);
-}
-
 void setPicture(Node* node, const std::string& picture) {
     if (auto* sprite = dynamic_cast<Sprite*>(node)) sprite->setTexture(picture);
-}
-
-void showNode(Node* n, bool v) {
-    if (n) n->setVisible(v);
 }
 
 void fadeNode(Node* n, uint8_t o) {
@@ -308,9 +289,9 @@ void Self::findNodes() {
     bar_ = r->child("bar");
     bar1_ = bar_ ? bar_->child("bar1") : nullptr;
     moreGames_ = r->child("moreGames");
-    showNode(selecItem_, false);
-    showNode(tickBtn_, false);
-    showNode(bar_, false);
+    setShown(selecItem_, false);
+    setShown(tickBtn_, false);
+    setShown(bar_, false);
     if (moreGames_) {
         moreGames_->setVisible(false);
         moreGames_->setLocalZOrder(5);
@@ -333,7 +314,7 @@ void Self::findNodes() {
     }
     for (Node* n : {hairFront_, hairCut_, hairColor_, hairColor_0_, waterDrops_, foam_}) fadeNode(n, 0);
     for (Node* n : {hairback_, hairFront_0_}) fadeNode(n, 255);
-    showNode(stone_, false);
+    setShown(stone_, false);
     if (kitty1_0_) {
         hairStraight_ = kitty1_0_->findPath("centreBone/faceBone/hairBone/hairStraight");
         hairCurl_ = kitty1_0_->findPath("centreBone/faceBone/hairBone/hairCurl");
@@ -406,14 +387,7 @@ void Self::onEnter() {
 void Self::onEnterTransitionDidFinish() {
     stopAllEffect();
 
-    runAction(act::forever(act::sequence({
-        act::delay(2.0),
-        act::call([this] {
-            play(kitty2Action_, "ani1", false);
-            playEffect("sounds/cat.mp3");
-        }),
-        act::delay(3.333),
-    })));
+    runKittyIdleLoop(*this, kitty2Action_, "sounds/cat.mp3");
 
     runAction(act::sequence({
         act::delay(0.7),
@@ -464,12 +438,12 @@ void Self::pickUp(const Tool& tool, Vec2 p) {
     switch (tool.look) {
         case Look::Tilt: touched->setRotation(-40); break;
         case Look::SwapShower:
-            showNode(shower_, false);
-            showNode(shower1_, true);
+            setShown(shower_, false);
+            setShown(shower1_, true);
             break;
         case Look::SwapTowel:
-            showNode(towel_, false);
-            showNode(towel1_, true);
+            setShown(towel_, false);
+            setShown(towel1_, true);
             break;
         case Look::HideStones:
             for (Node* item : stoneItems_) scaleNode(item, 0);
@@ -488,12 +462,12 @@ void Self::undoLook(const Tool& tool) {
             if (Node* n = node(tool.touched)) n->setRotation(0.1f);
             break;
         case Look::SwapShower:
-            showNode(shower1_, false);
-            showNode(shower_, true);
+            setShown(shower1_, false);
+            setShown(shower_, true);
             break;
         case Look::SwapTowel:
-            showNode(towel1_, false);
-            showNode(towel_, true);
+            setShown(towel1_, false);
+            setShown(towel_, true);
             break;
         case Look::HideStones:
         case Look::None: break;
@@ -513,7 +487,7 @@ void Self::drag(const Tool& tool, Vec2 p) {
     dragged->setPosition(p);
     if (!tool.leavesTrail) stop(trail_);
     if (!dummyHead_ || !dragged->boundingBox().intersects(dummyHead_->boundingBox())) return;
-    showNode(handPointer_, false);
+    setShown(handPointer_, false);
     if (tool.rubbing) {
         rub(tool);
         return;
@@ -542,7 +516,7 @@ void Self::rub(const Tool& tool) {
                 layer->setOpacity(uint8_t(std::clamp(int(layer->opacity()) + step.delta, 0, 255)));
         }
         bar1_->setScaleX(float(double(bar1_->scaleX()) + kProgressStep));
-        showNode(bar_, true);
+        setShown(bar_, true);
     } else {
         completeRubbing(tool);
     }
@@ -554,7 +528,7 @@ void Self::completeRubbing(const Tool& tool) {
     toolSoundOn = false;
     for (const Rubbing::Final& f : r.atCompletion) fadeNode(node(f.layer), f.value);
     if (bar1_) bar1_->setScaleX(0);
-    showNode(bar_, false);
+    setShown(bar_, false);
     for (ParticleField f : tool.particles) stop(this->*f);
     playEffect(kCompletion);
     if (r.extraSound) playEffect(r.extraSound);
@@ -602,7 +576,7 @@ void Self::release(const Tool& tool) {
     stopAllEffect();
     toolSoundOn = false;
     this->*tool.held = false;
-    showNode(handPointer_, false);
+    setShown(handPointer_, false);
     for (ParticleField f : tool.particles) stop(this->*f);
 
     Node* dragged = node(tool.dragged);
@@ -655,7 +629,7 @@ void Self::startRollerEffect() {
         }),
         act::fadeOut(2.5),
         act::call([this] {
-            showNode(hairStraight_, false);
+            setShown(hairStraight_, false);
             if (hairCurl_) {
                 hairCurl_->setVisible(true);
                 hairCurl_->setOpacity(255);
@@ -726,7 +700,7 @@ void Self::showPage(const Grid& grid, int page) {
 void Self::chooseHair(int i, Vec2 p) {
     playEffect(kSelection);
     disableSceneTouch();
-    showNode(grid2_, false);
+    setShown(grid2_, false);
     for (Node* item : hairItems_) scaleNode(item, 0);
     selectedIndex = i;
     selectedHair = i;
@@ -749,8 +723,8 @@ void Self::chooseHair(int i, Vec2 p) {
         act::moveTo(0.3, kFlightEnd),
         act::delay(0.3),
         act::call([this] {
-            showNode(selecItem_, false);
-            showNode(hairFront_, false);
+            setShown(selecItem_, false);
+            setShown(hairFront_, false);
             if (hairColor_) {
                 hairColor_->setOpacity(255);
                 hairColor_->setVisible(true);
@@ -772,10 +746,10 @@ void Self::chooseHair(int i, Vec2 p) {
 void Self::chooseColor(int i, Vec2 p) {
     playEffect(kSelection);
     disableSceneTouch();
-    showNode(grid2_, false);
+    setShown(grid2_, false);
     for (Node* item : colorItems_) {
         scaleNode(item, 0);
-        showNode(item, false);
+        setShown(item, false);
     }
     colorPickOpen = colorPage1 = colorPage2 = false;
     selectedIndex = i;
@@ -797,7 +771,7 @@ void Self::chooseColor(int i, Vec2 p) {
         act::moveTo(0.3, kFlightEnd),
         act::delay(0.2),
         act::call([this] {
-            showNode(selecItem_, false);
+            setShown(selecItem_, false);
             playKitty("ani1", false);
             restart(burst_);
             playEffect(kCompletion);
@@ -834,9 +808,9 @@ void Self::chooseStone(int i, Vec2 p) {
         act::moveTo(0.3, kFlightEnd),
         act::delay(0.2),
         act::call([this] {
-            showNode(selecItem_, false);
-            showNode(stone_, true);
-            showNode(tickBtn_, true);
+            setShown(selecItem_, false);
+            setShown(stone_, true);
+            setShown(tickBtn_, true);
             tickReady = true;
             enableSceneTouch();
             restart(shineStars_);
@@ -852,7 +826,7 @@ void Self::tickTouched(Vec2 p) {
     tickReady = false;
     tickBtn_->setVisible(false);
     tickBtn_->setScale(0);
-    showNode(grid2_, false);
+    setShown(grid2_, false);
     for (Node* item : stoneItems_) scaleNode(item, 0);
     stonePage1 = stonePage2 = false;
     runAction(act::sequence({
@@ -871,10 +845,7 @@ void Self::tickTouched(Vec2 p) {
 
 // ---- Small shared steps ------------------------------------------------------------------------
 
-void Self::playExpression() {
-    const long n = lrand48() % 9;
-    playEffect("sounds/expressions/" + std::to_string(n) + ".mp3");
-}
+void Self::playExpression() { game::playExpression(*this); }
 
 void Self::playScene(const char* animation, bool loop) { play(sceneTimeline_, animation, loop); }
 

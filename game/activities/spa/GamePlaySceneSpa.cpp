@@ -14,6 +14,7 @@
 #include "game/ads/NativeBridge.h"
 #include "game/ads/exitMenu.h"
 #include "game/app/keys.h"
+#include "game/base/SceneKit.h"
 #include "game/base/SceneMakers.h"
 #include "game/base/create.h"
 
@@ -91,23 +92,6 @@ constexpr KittyLayer kKittyLayers[] = {
     {spa::Layer::dummyHead_0, "dummyHead_0", -1},
     {spa::Layer::brushPaste, "brush/paste", -1},
 };
-
-std::shared_ptr<Timeline> runTimeline(Node* node, const char* file) {
-    if (!node) return nullptr;
-    auto timeline = layout::timeline(file);
-    if (timeline) node->runAction(timeline);
-    return timeline;
-}
-
-void play(const std::shared_ptr<Timeline>& t, const char* name, bool loop) {
-    if (t && name) t->play(name, loop);
-}
-
-void pause(const std::shared_ptr<Timeline>& t, int frame) {
-    if (t) t->gotoFrameAndPause(frame);
-}
-
-bool contains(const Node* n, Vec2 p) { return n && n->boundingBox().contains(p); }
 
 }  // namespace
 
@@ -241,15 +225,7 @@ void GamePlaySceneSpa::onEnter() {
 
 void GamePlaySceneSpa::onEnterTransitionDidFinish() {
     stopAllEffect();
-    // The second kitty's ambient loop: it goes on until the layer's actions are stopped.
-    runAction(act::forever(act::sequence({
-        act::delay(2.0),
-        act::call([this] {
-            play(kitty2Action_, "ani1", false);
-            playEffect("sounds/cat.mp3");
-        }),
-        act::delay(3.333),
-    })));
+    runKittyIdleLoop(*this, kitty2Action_, "sounds/cat.mp3");
     runCues(this, spa::openingSequence());
 }
 
@@ -279,7 +255,7 @@ bool GamePlaySceneSpa::tapStep(const spa::TapStep& step, Vec2 p, Vec2 g) {
     Node* n = node(step.node);
     if (!ready || !n) return false;
     const Vec2 q = step.inParentSpace && n->parent() ? n->parent()->toNode(g) : p;
-    if (!contains(n, q)) return false;
+    if (!hit(n, q)) return false;
     for (const Cue& c : step.atOnce) applyCue(c);
     Node* runner = step.runOn && root_ ? root_->findPath(step.runOn) : nullptr;
     runCues(runner ? runner : this, step.sequence);
@@ -287,9 +263,9 @@ bool GamePlaySceneSpa::tapStep(const spa::TapStep& step, Vec2 p, Vec2 g) {
 }
 
 void GamePlaySceneSpa::pickUp(const RubTool& tool, const ToolNodes& nodes, Vec2 p) {
-    if (!(flags_.*tool.ready) || !contains(nodes.test, p)) return;
+    if (!(flags_.*tool.ready) || !hit(nodes.test, p)) return;
     playEffect(kSelectionSound);
-    if (tool.restFrame) pause(sceneTimeline_, *tool.restFrame);
+    if (tool.restFrame) pauseAt(sceneTimeline_, *tool.restFrame);
     flags_.*tool.held = true;
     for (const Cue& c : tool.pickUp) applyCue(c);
     if (tool.hint) showHand(*tool.hint);
@@ -379,7 +355,7 @@ void GamePlaySceneSpa::onTouchCancelled(Touch& touch) { onTouchEnded(touch); }
 
 void GamePlaySceneSpa::release(const RubTool& tool, const ToolNodes& nodes) {
     disableSceneTouch();
-    if (tool.pausesKitty) pause(kittyAction_, 0);
+    if (tool.pausesKitty) pauseAt(kittyAction_, 0);
     stopAllEffect();
     flags_.toolSoundOn = false;
     flags_.*tool.held = false;
@@ -457,14 +433,14 @@ void GamePlaySceneSpa::applyCue(const Cue& c) {
         case K::soundLoop: playEffect(c.name, true); break;
         case K::stopSounds: stopAllEffect(); break;
         case K::sparkle: stepDoneSparkle(); break;
-        case K::expression: playExpression(); break;
+        case K::expression: game::playExpression(*this); break;
         case K::scene: play(sceneTimeline_, c.name, false); break;
         case K::sceneLoop: play(sceneTimeline_, c.name, true); break;
         case K::kitty: play(kittyAction_, c.name, false); break;
         case K::kittyLoop: play(kittyAction_, c.name, true); break;
-        case K::kittyPause: pause(kittyAction_, int(c.a)); break;
+        case K::kittyPause: pauseAt(kittyAction_, int(c.a)); break;
         case K::breathLoop: play(kittyBreathing_, c.name, true); break;
-        case K::breathPause: pause(kittyBreathing_, int(c.a)); break;
+        case K::breathPause: pauseAt(kittyBreathing_, int(c.a)); break;
         case K::show:
             if (Node* n = node(c.name)) n->setVisible(true);
             break;
@@ -491,10 +467,6 @@ void GamePlaySceneSpa::applyCue(const Cue& c) {
         case K::openGate: enableSceneTouch(); break;
         case K::finish: finishActivity(); break;
     }
-}
-
-void GamePlaySceneSpa::playExpression() {
-    playEffect("sounds/expressions/" + std::to_string(lrand48() % 9) + ".mp3");
 }
 
 void GamePlaySceneSpa::stepDoneSparkle() {

@@ -1,0 +1,72 @@
+#include "game/base/SceneKit.h"
+
+#include <cstdlib>
+
+#include "engine/core/action.h"
+#include "engine/core/layout.h"
+#include "engine/core/sprite.h"
+#include "engine/core/timeline.h"
+#include "game/base/loadAd.h"
+
+namespace game {
+
+using namespace engine;
+
+std::shared_ptr<Timeline> runTimeline(Node* node, const std::string& file) {
+    if (!node) return nullptr;
+    auto timeline = layout::timeline(file);
+    if (timeline) node->runAction(timeline);
+    return timeline;
+}
+
+void play(const std::shared_ptr<Timeline>& timeline, const std::string& name, bool loop) {
+    if (timeline) timeline->play(name, loop);
+}
+
+void play(const std::shared_ptr<Timeline>& timeline, const char* name, bool loop) {
+    if (timeline && name) timeline->play(name, loop);
+}
+
+void pauseAt(const std::shared_ptr<Timeline>& timeline, int frame) {
+    if (timeline) timeline->gotoFrameAndPause(frame);
+}
+
+bool isShown(const Node* node) {
+    for (const Node* n = node; n; n = n->parent())
+        if (!n->visible()) return false;
+    return node != nullptr;
+}
+
+bool hit(const Node* node, Vec2 p) { return node && node->boundingBox().contains(p); }
+
+bool overlap(const Node* a, const Node* b) { return a && b && a->boundingBox().intersects(b->boundingBox()); }
+
+void setShown(Node* node, bool shown) {
+    if (node) node->setVisible(shown);
+}
+
+void addBlackBand(Node& layer) {
+    auto black = Sprite::create("black.png");
+    if (!black) return;
+    black->setAnchor({0, 0});
+    black->setScale(9.8f, 10.0f);
+    black->setPosition(0, 640);
+    layer.addChild(black, 20);
+}
+
+void playExpression(loadAd& layer) {
+    layer.playEffect("sounds/expressions/" + std::to_string(lrand48() % 9) + ".mp3");
+}
+
+void runKittyIdleLoop(loadAd& layer, std::shared_ptr<Timeline> kitty, const char* sound) {
+    layer.runAction(act::forever(act::sequence({
+        act::delay(2.0),
+        act::call([&layer, kitty, sound] {
+            play(kitty, "ani1", false);
+            if (sound) layer.playEffect(sound);
+        }),
+        act::delay(3.333),
+    })));
+}
+
+}  // namespace game

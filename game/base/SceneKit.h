@@ -1,0 +1,44 @@
+#pragma once
+// Small helpers the activity screens share: timelines on nodes, hit tests, the black band, the
+// kitty's sounds and the second kitty's idle loop.
+
+#include <memory>
+#include <string>
+
+#include "engine/core/math.h"
+
+namespace engine {
+class Node;
+class Timeline;
+}  // namespace engine
+
+namespace game {
+
+class loadAd;
+
+/// Runs a timeline of the layout file on the node; nullptr when either is missing.
+std::shared_ptr<engine::Timeline> runTimeline(engine::Node* node, const std::string& file);
+/// Plays a named animation of the timeline (nothing without one).
+void play(const std::shared_ptr<engine::Timeline>& timeline, const std::string& name, bool loop);
+/// As above; nothing for a null name.
+void play(const std::shared_ptr<engine::Timeline>& timeline, const char* name, bool loop);
+/// Holds the timeline at a frame (nothing without one).
+void pauseAt(const std::shared_ptr<engine::Timeline>& timeline, int frame);
+
+/// Drawn on screen: the node and every node above it are visible.
+bool isShown(const engine::Node* node);
+/// The point (in the node's parent space) is inside the node's box.
+bool hit(const engine::Node* node, engine::Vec2 p);
+/// The boxes of both nodes overlap.
+bool overlap(const engine::Node* a, const engine::Node* b);
+void setShown(engine::Node* node, bool shown);
+
+/// The black band above the design area, over everything but popups (z 20).
+void addBlackBand(engine::Node& layer);
+/// One of the kitty's nine expression sounds, at random.
+void playExpression(loadAd& layer);
+/// A kitty's idle loop (the second kitty's, or the room's only one) until the layer's
+/// actions stop: every 5.333 s, 2 s in, its "ani1" once, with the sound when one is given.
+void runKittyIdleLoop(loadAd& layer, std::shared_ptr<engine::Timeline> kitty, const char* sound);
+
+}  // namespace game
