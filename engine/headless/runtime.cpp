@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "engine/core/printable.h"
 #include "engine/core/engine.h"
 #include "engine/core/json_util.h"
 #include "engine/core/sprite.h"
@@ -129,7 +130,7 @@ private:
             return true;
         }
         if (resolvePoint(e_, p.path, out.x, out.y)) return true;
-        error = "script:" + std::to_string(c.line) + ": no node " + p.path;
+        error = "script:" + std::to_string(c.line) + ": no node " + printable(p.path);
         return false;
     }
 

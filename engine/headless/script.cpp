@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "engine/core/printable.h"
+
 namespace engine::script {
 
 namespace {
@@ -22,7 +24,8 @@ struct LineError {
 
 [[noreturn]] void fail(std::string message) { throw LineError{std::move(message)}; }
 
-std::string quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
+// Script text in a message, with bytes that would not show (a NUL, a control byte) escaped.
+std::string quoted(std::string_view s) { return "'" + printable(s) + "'"; }
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -333,7 +336,7 @@ bool load(const std::string& path, std::vector<Command>& out, ParseError& err) {
     const bool isStdin = path == "-";
     FILE* f = isStdin ? stdin : std::fopen(path.c_str(), "rb");
     if (!f) {
-        err = ParseError{0, "cannot read '" + path + "': " + std::strerror(errno)};
+        err = ParseError{0, "cannot read " + quoted(path) + ": " + std::strerror(errno)};
         return false;
     }
     std::string text;
@@ -344,7 +347,7 @@ bool load(const std::string& path, std::vector<Command>& out, ParseError& err) {
     const int readErrno = errno;
     if (!isStdin) std::fclose(f);
     if (failed) {
-        err = ParseError{0, "cannot read '" + path + "': " + std::strerror(readErrno)};
+        err = ParseError{0, "cannot read " + quoted(path) + ": " + std::strerror(readErrno)};
         return false;
     }
     return parse(text, out, err);

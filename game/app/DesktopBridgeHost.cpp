@@ -10,6 +10,7 @@
 
 #include "engine/core/atomic_file.h"
 #include "engine/core/bridge.h"
+#include "engine/core/printable.h"
 #include "game/ads/NativeBridge.h"
 
 namespace game {
@@ -43,7 +44,7 @@ void DesktopBridgeHost::handle(const std::string& json) {
     std::unique_ptr<json_t, void (*)(json_t*)> root(json_loads(json.c_str(), 0, &error), [](json_t* j) { json_decref(j); });
     const char* name = root ? json_string_value(json_object_get(root.get(), "calling_method_name")) : nullptr;
     if (!name) {
-        log_("ignored a message that is not a bridge envelope: " + json);
+        log_("ignored a message that is not a bridge envelope: " + engine::printable(json));
         return;
     }
     const std::string n = name;

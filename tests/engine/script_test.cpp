@@ -91,7 +91,7 @@ TEST(ScriptParse, GoodLines) {
 }
 
 struct BadCase {
-    const char* line;
+    std::string line;
     const char* fragment;
 };
 
@@ -99,6 +99,8 @@ TEST(ScriptParse, BadLines) {
     const BadCase cases[] = {
         {"jump 1", "unknown command 'jump'"},
         {"Tap 1 2", "unknown command 'Tap'"},
+        {std::string("wait\0 1", 7), "unknown command 'wait\\x00'"},
+        {"tap \x1b[2J 1", "tap: a point is X Y or @NODE, got '\\x1b[2J'"},
         {"wait", "wait needs a number of seconds"},
         {"wait x", "wait needs a number of seconds, got 'x'"},
         {"wait 1s", "got '1s'"},

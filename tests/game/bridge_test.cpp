@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -82,7 +83,17 @@ TEST_F(IncomingBridge, MalformedMessagesAreDroppedAndLeaveTheStoreAlone) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        testing::internal::CaptureStderr();
         receiveAndRun(c.json);
+        const std::string err = testing::internal::GetCapturedStderr();
+        if (std::string(c.what) == "unregistered name") {
+            EXPECT_EQ(err, "") << "nobody listens for it: nothing to say";
+        } else {
+            // One line that says where it comes from, the refused string shown but cut short.
+            EXPECT_EQ(err.rfind("bridge: ", 0), 0u) << err;
+            EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+            EXPECT_LT(err.size(), 400u);
+        }
         EXPECT_EQ(calls_, 0);
         EXPECT_EQ(e().store().getInt(game::keys::adData, -1), 7);
         EXPECT_FALSE(e().store().getBool(game::keys::scaleY, true));
@@ -94,9 +105,10 @@ TEST_F(IncomingBridge, MalformedMessagesAreDroppedAndLeaveTheStoreAlone) {
 
 TEST_F(IncomingBridge, ParseFailureReportsLineAndTextOnStandardError) {
     testing::internal::CaptureStderr();
-    receiveAndRun("{\n\"calling_method_name\": }");
+    receiveAndRun("{\n\"calling_method_name\": }\x01");
     const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(err.rfind("error: on line 2: ", 0), 0u) << err;
+    EXPECT_EQ(err.rfind("bridge: error: on line 2: ", 0), 0u) << err;
+    EXPECT_NE(err.find(R"((in "{\n"calling_method_name": }\x01"))"), std::string::npos) << err;
     EXPECT_EQ(err.back(), '\n');
     EXPECT_EQ(calls_, 0);
 }
@@ -140,7 +152,7 @@ TEST(IncomingBridgeRun, BadStringsLeaveTheGameRunning) {
         "bridge {\"calling_method_name\":\"returnFromBanner\",\"calling_method_params\":{\"bundleid\":\"99999999999\"}}\n"
         "wait 5.5\n");
     EXPECT_EQ(run.status, 0) << run.stderrText;
-    EXPECT_NE(run.stderrText.find("error: on line 1: "), std::string::npos) << run.stderrText;
+    EXPECT_NE(run.stderrText.find("bridge: error: on line 1: "), std::string::npos) << run.stderrText;
     EXPECT_NE(run.first("scene", "class", "MainMenu"), nullptr);
 }
 
