@@ -179,18 +179,37 @@ int play(const runtime::Options& options, const runtime::Program& program, Windo
 
 }  // namespace
 
-bool available() {
-    const char* x = std::getenv("DISPLAY");
-    const char* w = std::getenv("WAYLAND_DISPLAY");
-    if ((!x || !*x) && (!w || !*w)) return false;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return true;
+namespace {
+
+bool isSet(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
 }
 
+// The display the window was to open on, for messages.
+std::string displayName() {
+    if (isSet("WAYLAND_DISPLAY") && !isSet("DISPLAY")) return std::getenv("WAYLAND_DISPLAY");
+    return isSet("DISPLAY") ? std::getenv("DISPLAY") : "(none)";
+}
+
+}  // namespace
+
+bool available() { return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("SDL_VIDEODRIVER"); }
+
 int run(const runtime::Options& options, const runtime::Program& program) {
+    const std::string cannot = program.name + ": cannot open a window on display " + displayName();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::cerr << program.name << ": cannot open a window: " << SDL_GetError() << "\n";
+        std::cerr << cannot << " (" << SDL_GetError() << ")\n";
+        return 1;
+    }
+    // SDL falls back to drivers that show nothing when the display does not answer; a game
+    // running there would play unseen for ever. Only a user who asked for one gets it.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool invisible = driver && (std::string(driver) == "offscreen" || std::string(driver) == "dummy");
+    if (invisible && !isSet("SDL_VIDEODRIVER")) {
+        std::cerr << cannot << " (only the " << driver << " video driver answered; set SDL_VIDEODRIVER=" << driver
+                  << " to run there anyway)\n";
+        SDL_Quit();
         return 1;
     }
     const bool audioOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
