@@ -5,6 +5,7 @@ include(GNUInstallDirs)
 set(VM_APP_ID example.velvetmeadow.VelvetMeadow)
 
 install(TARGETS velvetmeadow RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS velvetmeadow-desktop LIBRARY DESTINATION lib/velvetmeadow)   # where the program looks for it
 install(DIRECTORY assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/velvetmeadow/assets
         PATTERN manifests EXCLUDE)
 install(FILES dist/${VM_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

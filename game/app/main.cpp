@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <iostream>
 
-#include "engine/desktop/desktop.h"
 #include "engine/headless/runtime.h"
+#include "engine/runtime/desktop_module.h"
 #include "game/app/DesktopBridgeHost.h"
 #include "game/app/GameApplication.h"
 
@@ -46,8 +46,11 @@ int main(int argc, char** argv) {
     }
     if (options.assets.empty()) options.assets = defaultAssets(argv[0]);
     if (options.headless) return engine::headless::run(options, program);
-    if (engine::desktop::available()) return engine::desktop::run(options, program);
+    // The window runtime is loaded only now: a headless run never loads its libraries.
+    const engine::runtime::DesktopModule desktop(program.name);
+    if (desktop.available()) return desktop.run(options, program);
     // No window here: show what the game does instead.
+    if (!desktop.loaded()) std::cerr << program.name << ": no window runtime: " << desktop.error() << "\n";
     std::cerr << program.name << ": no display; running headless with a trace on standard output\n";
     options.headless = true;
     if (!options.secondsGiven && options.script.empty()) options.seconds = 10;
