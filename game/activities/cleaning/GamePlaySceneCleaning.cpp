@@ -12,6 +12,7 @@
 #include "game/ads/NativeBridge.h"
 #include "game/ads/exitMenu.h"
 #include "game/app/keys.h"
+#include "game/base/Rubbing.h"
 #include "game/base/SceneKit.h"
 #include "game/base/SceneMakers.h"
 #include "game/base/create.h"
@@ -74,7 +75,6 @@ constexpr ToolSpec kTools[GamePlaySceneCleaning::ToolCount] = {
 constexpr int kSpongeRestFrame = 1470;
 /// Still pose of the button strip while a task is under way.
 constexpr int kStripStillFrame = 50;
-constexpr float kFillStep = 0.004f;
 
 /// Touch-moved order: collections and tools interleaved as the room's stages come.
 struct MoveTarget {
@@ -181,10 +181,9 @@ bool GamePlaySceneCleaning::init(PhysicsWorld* world) {
             }
         }
 
-        bar_ = root_->find("bar");
-        if (bar_) {
-            bar1_ = bar_->child("bar1");
-            bar_->setVisible(false);
+        if (Node* bar = root_->find("bar")) {
+            rubbing_.bar().attach(bar, bar->child("bar1"));
+            bar->setVisible(false);
         }
 
         btns_ = root_->find("btns");
@@ -450,7 +449,7 @@ void GamePlaySceneCleaning::toolEnding(Tool t) {
             act::call([this] {
                 playScene("spongeAni", true);
                 spongeEnabled_ = true;
-                if (bar_) bar_->setPosition(554, 504);
+                if (Node* bar = rubbing_.bar().bar()) bar->setPosition(554, 504);
             }),
         }));
         break;
@@ -663,42 +662,35 @@ void GamePlaySceneCleaning::dragItem(Collection c, Vec2 p) {
 void GamePlaySceneCleaning::dragTool(Tool t, Vec2 p) {
     ToolState& tool = tools_[t];
     if (!stageFlag(t) || !tool.active || !tool.tool) return;
-    tool.tool->setPosition(p);
-    if (trailParticle_) trailParticle_->stopSystem();
-    if (overlap(tool.tool, tool.target)) rub(t);
+    const RubbingDef def{.dragged = tool.tool,
+                         .target = tool.target,
+                         .trailFollows = false,
+                         .hint = handPointer_,
+                         .workSound = kTools[t].sound,
+                         .kitty = nullptr,
+                         .kittyLoop = nullptr,
+                         .particles = {tool.particle},
+                         .perMove = {{tool.faded, -1}},
+                         .ends = OpacityEnds::stopAtZero};
+    switch (rubbing_.move(def, p, trailParticle_)) {
+        case RubMove::away: return;
+        case RubMove::full: completeTool(t); return;
+        case RubMove::counted: break;
+    }
+    if (t == BrushDust && rubbing_.bar().fill() > 0.8f) setShown(tools_[BrushDust].faded, false);
 }
 
-void GamePlaySceneCleaning::rub(Tool t) {
+void GamePlaySceneCleaning::completeTool(Tool t) {
     ToolState& tool = tools_[t];
-    setShown(handPointer_, false);
-    if (!rubbingSound_) {
-        rubbingSound_ = true;
-        playEffect(kTools[t].sound, true);
-    }
-    if (tool.particle && !tool.particle->isActive()) tool.particle->resetSystem();
-
-    Node* dust = tools_[BrushDust].faded;
-    if (bar1_ && bar1_->scaleX() >= 1.0f) {
-        stopAllEffect();
-        bar1_->setScaleX(0);
-        setShown(bar_, false);
-        rubbingSound_ = false;
-        if (t == BrushDust) setShown(dust, false);
-        if (tool.faded) tool.faded->setOpacity(0);
-        if (tool.particle) tool.particle->stopSystem();
-        playEffect("sounds/completion.mp3");
-        burst();
-        tool.active = false;
-        stageFlag(t) = false;
-        toolEnding(t);
-        return;
-    }
-
-    // A faded node authored below full opacity stops at clear rather than wrapping to opaque.
-    if (tool.faded && tool.faded->opacity() > 0) tool.faded->setOpacity(uint8_t(tool.faded->opacity() - 1));
-    if (bar1_) bar1_->setScaleX(float(double(bar1_->scaleX()) + double(kFillStep)));
-    setShown(bar_, true);
-    if (t == BrushDust && bar1_ && bar1_->scaleX() > 0.8f) setShown(dust, false);
+    rubbing_.finish();
+    if (t == BrushDust) setShown(tools_[BrushDust].faded, false);
+    if (tool.faded) tool.faded->setOpacity(0);
+    if (tool.particle) tool.particle->stopSystem();
+    playEffect("sounds/completion.mp3");
+    burst();
+    tool.active = false;
+    stageFlag(t) = false;
+    toolEnding(t);
 }
 
 // ---- Touch ended --------------------------------------------------------------------------------
@@ -735,8 +727,7 @@ void GamePlaySceneCleaning::releaseTool(Tool t) {
     if (!tool.active) return;
     disableSceneTouch();
     tool.active = false;
-    stopAllEffect();
-    rubbingSound_ = false;
+    rubbing_.stopSound();
     setShown(handPointer_, false);
     if (tool.particle) tool.particle->stopSystem();
     if (!tool.tool) {

@@ -9,6 +9,7 @@
 #include "engine/core/action.h"
 #include "engine/core/math.h"
 #include "engine/core/scene.h"
+#include "game/base/Rubbing.h"
 #include "game/base/SideControls.h"
 #include "game/base/loadAd.h"
 
@@ -89,7 +90,7 @@ private:
     void pickTool(Tool t);
     void dragItem(Collection c, engine::Vec2 p);
     void dragTool(Tool t, engine::Vec2 p);
-    void rub(Tool t);
+    void completeTool(Tool t);
     void releaseItem(Collection c);
     void releaseTool(Tool t);
     bool& stageFlag(Tool t);
@@ -119,13 +120,12 @@ private:
     std::array<engine::Node*, 5> btn_{};
     std::array<engine::Node*, 5> btnItem_{};
     engine::Node* moreGames_ = nullptr;
-    engine::Node* bar_ = nullptr;
-    engine::Node* bar1_ = nullptr;
     engine::Node* needle_ = nullptr;
 
     std::array<CollectionState, CollectionCount> collections_;
     std::array<ToolState, ToolCount> tools_;
     bool rubbingSound_ = false;
+    Rubbing rubbing_{*this, rubbingSound_};
 
     std::array<bool, 5> taskEnabled_{};
     bool spongeEnabled_ = false;

@@ -14,6 +14,7 @@
 #include "engine/core/timeline.h"
 #include "game/ads/exitMenu.h"
 #include "game/app/keys.h"
+#include "game/base/Rubbing.h"
 #include "game/base/SceneKit.h"
 #include "game/base/SceneMakers.h"
 #include "game/base/create.h"
@@ -38,8 +39,6 @@ constexpr const char* kCompletion = "sounds/completion.mp3";
 constexpr Vec2 kHandPoint{561, 439};
 constexpr Vec2 kFlightEnd{500, 363};
 constexpr Vec2 kBrushBar{296, 504.7f};
-/// Progress of one counted move; the bar is full at 1.
-constexpr double kProgressStep = 0.004;
 
 void setPicture(Node* node, const std::string& picture) {
     if (auto* sprite = dynamic_cast<Sprite*>(node)) sprite->setTexture(picture);
@@ -79,7 +78,7 @@ struct Self::Closing {
     const char* nextSpeech;  // said with the next prompt, or nullptr
 };
 
-struct Self::Rubbing {
+struct Self::RubStep {
     struct Step {
         NodeField layer;
         int delta;
@@ -107,12 +106,12 @@ struct Self::Tool {
     std::vector<ParticleField> particles;  // kept running while it works; the first is watched
     bool leavesTrail;                      // the trail particle keeps running during the drag
     bool pausesKitty;                      // the release holds the kitty action timeline at 0
-    const Rubbing* rubbing;                // nullptr: a contact tool
+    const RubStep* rubbing;                // nullptr: a contact tool
     void (Self::*effect)();                // a contact tool's timed effect
 };
 
-// Rubbing tools, in the order shampoo, shower, towel, comb, paint brush.
-const Self::Rubbing Self::kRubbings[5] = {
+// RubStep tools, in the order shampoo, shower, towel, comb, paint brush.
+const Self::RubStep Self::kRubbings[5] = {
     {"sounds/spa/drop.mp3", "ani2",
      {{&Self::foam_, +1}},
      {{&Self::foam_, 255}},
@@ -286,12 +285,12 @@ void Self::findNodes() {
         grid2_->setVisible(false);
     }
     tickBtn_ = r->child("tickBtn");
-    bar_ = r->child("bar");
-    bar1_ = bar_ ? bar_->child("bar1") : nullptr;
+    Node* bar = r->child("bar");
+    rubbing_.bar().attach(bar, bar ? bar->child("bar1") : nullptr);
     moreGames_ = r->child("moreGames");
     setShown(selecItem_, false);
     setShown(tickBtn_, false);
-    setShown(bar_, false);
+    setShown(bar, false);
     if (moreGames_) {
         moreGames_->setVisible(false);
         moreGames_->setLocalZOrder(5);
@@ -484,51 +483,35 @@ void Self::drag(const Tool& tool, Vec2 p) {
     if (!(this->*tool.ready) || !(this->*tool.held)) return;
     Node* dragged = node(tool.dragged);
     if (!dragged) return;
-    dragged->setPosition(p);
-    if (!tool.leavesTrail) stop(trail_);
-    if (!dummyHead_ || !dragged->boundingBox().intersects(dummyHead_->boundingBox())) return;
-    setShown(handPointer_, false);
     if (tool.rubbing) {
-        rub(tool);
+        game::RubbingDef def{.dragged = dragged,
+                       .target = dummyHead_,
+                       .trailFollows = tool.leavesTrail,
+                       .hint = handPointer_,
+                       .workSound = tool.rubbing->workSound,
+                       .kitty = kittyAction_,
+                       .kittyLoop = tool.rubbing->kittyLoop,
+                       .particles = {},
+                       .perMove = {},
+                       .ends = OpacityEnds::clamp};
+        for (ParticleField f : tool.particles) def.particles.push_back(this->*f);
+        for (const RubStep::Step& s : tool.rubbing->perMove) def.perMove.push_back({node(s.layer), s.delta});
+        if (rubbing_.move(def, p, trail_) == RubMove::full) completeRubbing(tool);
         return;
     }
+    dragged->setPosition(p);
+    if (!tool.leavesTrail) stop(trail_);
+    if (!overlap(dragged, dummyHead_)) return;
+    setShown(handPointer_, false);
     this->*tool.held = false;
     this->*tool.ready = false;
     (this->*tool.effect)();
 }
 
-void Self::rub(const Tool& tool) {
-    const Rubbing& r = *tool.rubbing;
-    if (!toolSoundOn) {
-        toolSoundOn = true;
-        playEffect(r.workSound, true);
-        if (r.kittyLoop) playKitty(r.kittyLoop, true);
-    }
-    if (!tool.particles.empty()) {
-        ParticleSystem* watched = this->*tool.particles.front();
-        if (watched && !watched->isActive())
-            for (ParticleField f : tool.particles) restart(this->*f);
-    }
-    if (!bar1_) return;
-    if (bar1_->scaleX() < 1.0f) {
-        for (const Rubbing::Step& step : r.perMove) {
-            if (Node* layer = node(step.layer))
-                layer->setOpacity(uint8_t(std::clamp(int(layer->opacity()) + step.delta, 0, 255)));
-        }
-        bar1_->setScaleX(float(double(bar1_->scaleX()) + kProgressStep));
-        setShown(bar_, true);
-    } else {
-        completeRubbing(tool);
-    }
-}
-
 void Self::completeRubbing(const Tool& tool) {
-    const Rubbing& r = *tool.rubbing;
-    stopAllEffect();
-    toolSoundOn = false;
-    for (const Rubbing::Final& f : r.atCompletion) fadeNode(node(f.layer), f.value);
-    if (bar1_) bar1_->setScaleX(0);
-    setShown(bar_, false);
+    const RubStep& r = *tool.rubbing;
+    rubbing_.finish();
+    for (const RubStep::Final& f : r.atCompletion) fadeNode(node(f.layer), f.value);
     for (ParticleField f : tool.particles) stop(this->*f);
     playEffect(kCompletion);
     if (r.extraSound) playEffect(r.extraSound);
@@ -573,8 +556,7 @@ void Self::onTouchCancelled(Touch& touch) { onTouchEnded(touch); }
 void Self::release(const Tool& tool) {
     disableSceneTouch();
     if (tool.pausesKitty) pauseAt(kittyAction_, 0);
-    stopAllEffect();
-    toolSoundOn = false;
+    rubbing_.stopSound();
     this->*tool.held = false;
     setShown(handPointer_, false);
     for (ParticleField f : tool.particles) stop(this->*f);
@@ -784,7 +766,7 @@ void Self::chooseColor(int i, Vec2 p) {
             playScene("paintBrushAni", true);
             brushReady = true;
             enableSceneTouch();
-            if (bar_) bar_->setPosition(kBrushBar);
+            if (Node* bar = rubbing_.bar().bar()) bar->setPosition(kBrushBar);
         }),
     }));
 }

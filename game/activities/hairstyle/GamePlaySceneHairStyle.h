@@ -8,6 +8,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/scene.h"
+#include "game/base/Rubbing.h"
 #include "game/base/SideControls.h"
 #include "game/base/loadAd.h"
 
@@ -48,7 +49,7 @@ public:
 
 private:
     struct Tool;
-    struct Rubbing;
+    struct RubStep;
     struct Closing;
     struct Grid;
     using TimelinePtr = std::shared_ptr<engine::Timeline>;
@@ -56,7 +57,7 @@ private:
     using ParticleField = engine::ParticleSystem* GamePlaySceneHairStyle::*;
     using Flag = bool GamePlaySceneHairStyle::*;
 
-    static const Rubbing kRubbings[5];
+    static const RubStep kRubbings[5];
     static const Tool kTools[7];
     static const Grid kGrids[3];
 
@@ -73,7 +74,6 @@ private:
 
     // Drags
     void drag(const Tool& tool, engine::Vec2 p);
-    void rub(const Tool& tool);
     void completeRubbing(const Tool& tool);
     void release(const Tool& tool);
     void startScissorEffect();
@@ -131,8 +131,6 @@ private:
     std::array<engine::Node*, 6> colorItems_{};
     std::array<engine::Node*, 6> stoneItems_{};
     engine::Node* tickBtn_ = nullptr;
-    engine::Node* bar_ = nullptr;
-    engine::Node* bar1_ = nullptr;
     engine::Node* moreGames_ = nullptr;
 
     // Kitty layers
@@ -173,6 +171,7 @@ private:
     bool shampooHeld = false, showerHeld = false, towelHeld = false, combHeld = false,
          scissorHeld = false, brushHeld = false, rollerHeld = false;
     bool toolSoundOn = false;
+    game::Rubbing rubbing_{*this, toolSoundOn};
     bool btn1Ready = false, btn2Ready = false, btn3Ready = false;
     bool hairPage1 = false, hairPage2 = false, colorPage1 = false, colorPage2 = false,
          stonePage1 = false, stonePage2 = false;

@@ -14,6 +14,7 @@
 #include "game/ads/NativeBridge.h"
 #include "game/ads/exitMenu.h"
 #include "game/app/keys.h"
+#include "game/base/Rubbing.h"
 #include "game/base/SceneKit.h"
 #include "game/base/SceneMakers.h"
 #include "game/base/create.h"
@@ -167,11 +168,10 @@ bool GamePlaySceneSpa::init(PhysicsWorld* world) {
                      particle(tools[i].emitterPartner)};
     }
     if (root_) {
-        bar_ = root_->child("bar");
-        bar1_ = root_->findPath("bar/bar1");
+        rubbing_.bar().attach(root_->child("bar"), root_->findPath("bar/bar1"));
         moreGames_ = root_->child("moreGames");
     }
-    if (bar_) bar_->setVisible(false);
+    setShown(rubbing_.bar().bar(), false);
     if (moreGames_) {
         moreGames_->setVisible(false);
         moreGames_->setLocalZOrder(5);
@@ -284,31 +284,24 @@ void GamePlaySceneSpa::onTouchMoved(Touch& touch) {
 }
 
 void GamePlaySceneSpa::rub(const RubTool& tool, const ToolNodes& nodes, Vec2 p) {
-    if (nodes.dragged) nodes.dragged->setPosition(p);
-    if (!tool.trailFollows && trail_) trail_->stopSystem();
-    if (!nodes.dragged || !nodes.target) return;
-    if (!nodes.dragged->boundingBox().intersects(nodes.target->boundingBox())) return;
-
-    if (!tool.rub && hand_) hand_->setVisible(false);
-    if (!flags_.toolSoundOn) {
-        flags_.toolSoundOn = true;
-        playEffect(tool.workSound, true);
-        play(kittyAction_, tool.kittyAction, true);
+    RubbingDef def{.dragged = nodes.dragged,
+                   .target = nodes.target,
+                   .trailFollows = tool.trailFollows,
+                   .hint = tool.rub ? nullptr : hand_,
+                   .workSound = tool.workSound,
+                   .kitty = kittyAction_,
+                   .kittyLoop = tool.kittyAction,
+                   .particles = {nodes.emitter, nodes.partner},
+                   .perMove = {},
+                   .ends = OpacityEnds::wrap};
+    for (const spa::LayerStep& s : tool.perMove) def.perMove.push_back({layer(s.layer), s.delta});
+    switch (rubbing_.move(def, p, trail_.get())) {
+        case RubMove::away: return;
+        case RubMove::full: complete(tool, nodes); return;
+        case RubMove::counted: break;
     }
-    if (nodes.emitter && !nodes.emitter->isActive()) {
-        nodes.emitter->resetSystem();
-        if (nodes.partner) nodes.partner->resetSystem();
-    }
-    if (fill() >= 1.0) {
-        complete(tool, nodes);
-        return;
-    }
-    for (const spa::LayerStep& s : tool.perMove) changeOpacity(s.layer, s.delta);
-    const float filled = spa::advanceFill(fill());
-    setFill(filled);
-    if (bar_) bar_->setVisible(true);
     const spa::Threshold& t = tool.threshold;
-    if (t.kind == spa::Threshold::Kind::none || !(filled > t.above)) return;
+    if (t.kind == spa::Threshold::Kind::none || !(rubbing_.bar().fill() > t.above)) return;
     if (t.kind == spa::Threshold::Kind::transparent) {
         if (Node* n = layer(t.change.layer)) n->setOpacity(0);
     } else {
@@ -317,12 +310,9 @@ void GamePlaySceneSpa::rub(const RubTool& tool, const ToolNodes& nodes, Vec2 p) 
 }
 
 void GamePlaySceneSpa::complete(const RubTool& tool, const ToolNodes& nodes) {
-    stopAllEffect();
-    flags_.toolSoundOn = false;
+    rubbing_.finish();
     for (const spa::LayerValue& v : tool.finals)
         if (Node* n = layer(v.layer)) n->setOpacity(v.opacity);
-    setFill(0);
-    if (bar_) bar_->setVisible(false);
     for (const char* name : tool.stopAtCompletion)
         if (ParticleSystem* p = particle(name)) p->stopSystem();
 
@@ -356,8 +346,7 @@ void GamePlaySceneSpa::onTouchCancelled(Touch& touch) { onTouchEnded(touch); }
 void GamePlaySceneSpa::release(const RubTool& tool, const ToolNodes& nodes) {
     disableSceneTouch();
     if (tool.pausesKitty) pauseAt(kittyAction_, 0);
-    stopAllEffect();
-    flags_.toolSoundOn = false;
+    rubbing_.stopSound();
     flags_.*tool.held = false;
     if (hand_) hand_->setVisible(false);
     for (const char* name : tool.stopAtRelease)
@@ -491,18 +480,11 @@ Node* GamePlaySceneSpa::node(const char* name) const {
 ParticleSystem* GamePlaySceneSpa::particle(const char* name) const { return dynamic_cast<ParticleSystem*>(node(name)); }
 
 void GamePlaySceneSpa::changeOpacity(spa::Layer l, int delta) {
-    if (Node* n = layer(l)) n->setOpacity(spa::stepOpacity(n->opacity(), delta));
+    if (Node* n = layer(l)) n->setOpacity(stepOpacity(n->opacity(), delta, OpacityEnds::wrap));
 }
 
 const GamePlaySceneSpa::ToolNodes& GamePlaySceneSpa::nodesOf(const RubTool& tool) const {
     return tools_[size_t(&tool - spa::rubTools().data())];
-}
-
-float GamePlaySceneSpa::fill() const { return bar1_ ? bar1_->scaleX() : fill_; }
-
-void GamePlaySceneSpa::setFill(float f) {
-    fill_ = f;
-    if (bar1_) bar1_->setScaleX(f);
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 
 #include "engine/core/scene.h"
 #include "game/activities/spa/SpaSteps.h"
+#include "game/base/Rubbing.h"
 #include "game/base/SideControls.h"
 #include "game/base/loadAd.h"
 
@@ -82,9 +83,6 @@ private:
     engine::Node* layer(spa::Layer l) const { return layers_[static_cast<int>(l)]; }
     void changeOpacity(spa::Layer l, int delta);
     const ToolNodes& nodesOf(const spa::RubTool& tool) const;
-    /// The rubbing progress, kept in the horizontal scale of "bar1".
-    float fill() const;
-    void setFill(float f);
 
     spa::Flags flags_;
     engine::PhysicsWorld* world_ = nullptr;
@@ -101,9 +99,7 @@ private:
     std::array<engine::Node*, spa::kLayerCount> layers_{};
     std::array<ToolNodes, 12> tools_{};
 
-    engine::Node* bar_ = nullptr;
-    engine::Node* bar1_ = nullptr;
-    float fill_ = 0;  // used only when the layout has no "bar1"
+    Rubbing rubbing_{*this, flags_.toolSoundOn};
     engine::Node* moreGames_ = nullptr;
     engine::Node* kitty1_ = nullptr;
     engine::Node* kitty2_ = nullptr;

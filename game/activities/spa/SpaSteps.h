@@ -201,9 +201,4 @@ const std::vector<RubTool>& rubTools();
 /// Indices into rubTools() in the order a move examines them.
 const std::vector<int>& moveOrder();
 
-/// The rubbing progress after one more contact move: summed in double, stored as float.
-inline float advanceFill(float fill) { return float(double(fill) + 0.004); }
-/// An 8-bit opacity stepped by delta, wrapping modulo 256.
-inline uint8_t stepOpacity(uint8_t opacity, int delta) { return uint8_t((int(opacity) + delta) & 0xFF); }
-
 }  // namespace game::spa
