@@ -24,6 +24,10 @@ public:
     virtual void setBackgroundMusicVolume(float volume) = 0;
     virtual float backgroundMusicVolume() const = 0;
     virtual bool isBackgroundMusicPlaying() const = 0;
+    /// The app went to the background: every effect that plays and the track are paused.
+    virtual void pauseAll() {}
+    /// Back in the foreground: what pauseAll paused plays on; an effect the game paused stays paused.
+    virtual void resumeAll() {}
 };
 
 /// Writes a picture of the frame to a file.

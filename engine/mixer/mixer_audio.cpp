@@ -30,7 +30,37 @@ unsigned MixerAudio::playEffect(const std::string& path, bool loop, float pitch,
     Mix_SetPanning(channel, Uint8(std::lround(127 * (1 - p))), Uint8(std::lround(127 * (1 + p))));
     Mix_Volume(channel, int(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
     channels_[id] = {channel, chunk};
+    if (allPaused_) {   // asked for while the app is away: it waits with the others
+        Mix_Pause(channel);
+        pausedChannels_.insert(channel);
+    }
     return id;
+}
+
+void MixerAudio::pauseAll() {
+    if (allPaused_) return;
+    allPaused_ = true;
+    if (!open_) return;
+    for (int c = 0, n = Mix_AllocateChannels(-1); c < n; ++c) {
+        if (Mix_Playing(c) && !Mix_Paused(c)) {
+            Mix_Pause(c);
+            pausedChannels_.insert(c);
+        }
+    }
+    if (Mix_PlayingMusic() && !Mix_PausedMusic()) {
+        Mix_PauseMusic();
+        musicPausedByAll_ = true;
+    }
+}
+
+void MixerAudio::resumeAll() {
+    if (!allPaused_) return;
+    allPaused_ = false;
+    if (!open_) return;
+    for (int c : pausedChannels_) Mix_Resume(c);
+    pausedChannels_.clear();
+    if (musicPausedByAll_) Mix_ResumeMusic();
+    musicPausedByAll_ = false;
 }
 
 void MixerAudio::pauseEffect(unsigned id) {
@@ -42,13 +72,17 @@ void MixerAudio::resumeEffect(unsigned id) {
 }
 
 void MixerAudio::stopEffect(unsigned id) {
-    if (int c = channelOf(id); c >= 0) Mix_HaltChannel(c);
+    if (int c = channelOf(id); c >= 0) {
+        Mix_HaltChannel(c);
+        pausedChannels_.erase(c);
+    }
     channels_.erase(id);
 }
 
 void MixerAudio::stopAllEffects() {
     if (open_) Mix_HaltChannel(-1);
     channels_.clear();
+    pausedChannels_.clear();
 }
 
 void MixerAudio::playBackgroundMusic(const std::string& path, bool loop) {
@@ -65,10 +99,15 @@ void MixerAudio::playBackgroundMusic(const std::string& path, bool loop) {
     }
     Mix_VolumeMusic(int(std::lround(volume_ * MIX_MAX_VOLUME)));
     Mix_PlayMusic(music_, loop ? -1 : 1);
+    if (allPaused_) {
+        Mix_PauseMusic();
+        musicPausedByAll_ = true;
+    }
 }
 
 void MixerAudio::stopBackgroundMusic() {
     musicPlaying_ = false;
+    musicPausedByAll_ = false;
     if (open_) Mix_HaltMusic();
 }
 

@@ -27,6 +27,8 @@ public:
     void setBackgroundMusicVolume(float volume) override;
     float backgroundMusicVolume() const override { return volume_; }
     bool isBackgroundMusicPlaying() const override { return musicPlaying_; }
+    void pauseAll() override;
+    void resumeAll() override;
 
 protected:
     /// Whether an effect asked for now is heard; one that is not is still counted.
@@ -45,6 +47,9 @@ private:
     std::map<unsigned, std::pair<int, Mix_Chunk*>> channels_;
     std::set<std::string> reported_;
     Mix_Music* music_ = nullptr;
+    bool allPaused_ = false;
+    std::set<int> pausedChannels_;   // by pauseAll, to resume
+    bool musicPausedByAll_ = false;
 };
 
 }  // namespace engine

@@ -70,6 +70,20 @@ void TracedAudio::stopBackgroundMusic() {
     inner_->stopBackgroundMusic();
 }
 
+void TracedAudio::pauseAll() {
+    json_t* o = json_object();
+    json_object_set_new(o, "state", json_string("paused"));
+    traceEvent("audio", o);
+    inner_->pauseAll();
+}
+
+void TracedAudio::resumeAll() {
+    json_t* o = json_object();
+    json_object_set_new(o, "state", json_string("resumed"));
+    traceEvent("audio", o);
+    inner_->resumeAll();
+}
+
 void TracedAudio::setBackgroundMusicVolume(float volume) {
     json_t* o = json_object();
     json_object_set_new(o, "value", json_real(volume));

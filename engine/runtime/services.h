@@ -25,6 +25,8 @@ public:
     void setBackgroundMusicVolume(float volume) override;
     float backgroundMusicVolume() const override { return inner_->backgroundMusicVolume(); }
     bool isBackgroundMusicPlaying() const override { return inner_->isBackgroundMusicPlaying(); }
+    void pauseAll() override;
+    void resumeAll() override;
 
 private:
     std::unique_ptr<AudioEngine> inner_;

@@ -40,8 +40,18 @@ bool GameApplication::applicationDidFinishLaunching() {
     return true;
 }
 
-void GameApplication::applicationDidEnterBackground() { engine::Engine::current().director().stopAnimation(); }
+// Sound pauses with the frames: a looped tool sound must not play on while the app is hidden,
+// since the frames that would stop it do not run.
+void GameApplication::applicationDidEnterBackground() {
+    auto& e = engine::Engine::current();
+    e.director().stopAnimation();
+    e.audio().pauseAll();
+}
 
-void GameApplication::applicationWillEnterForeground() { engine::Engine::current().director().startAnimation(); }
+void GameApplication::applicationWillEnterForeground() {
+    auto& e = engine::Engine::current();
+    e.audio().resumeAll();
+    e.director().startAnimation();
+}
 
 }  // namespace game

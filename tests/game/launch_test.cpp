@@ -138,9 +138,17 @@ TEST(Launch, TouchesOnBootAndSplashDoNothing) {
     EXPECT_EQ(frameOf(run.first("scene", "class", "MainMenu")), 116);
 }
 
-TEST(Launch, BackgroundStopsTheFrameLoopOnly) {
+TEST(Launch, BackgroundStopsTheFrameLoopAndPausesTheSound) {
     const Trace run = testing_support::runScript("wait 1\nbackground\nwait 10\ndump tree\nforeground\nwait 5\n");
     ASSERT_EQ(run.status, 0) << run.stderrText;
+    // The sound goes and comes with the app, in the same frame.
+    const long away = run.indexOf("app", "state", "background");
+    const long back = run.indexOf("app", "state", "foreground");
+    ASSERT_GE(away, 0);
+    ASSERT_GT(back, away);
+    EXPECT_EQ(run.indexOf("audio", "state", "paused"), away + 1);
+    EXPECT_EQ(run.indexOf("audio", "state", "resumed"), back + 1);
+    EXPECT_EQ(run.all("audio").size(), 2u);
     json_t* tree = run.first("tree");
     ASSERT_NE(tree, nullptr);
     EXPECT_EQ(str(tree, "scene"), "Splash") << "no time passed in the background";
