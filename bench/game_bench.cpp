@@ -5,13 +5,18 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <fcntl.h>
+
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <vector>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "bench/game_rig.h"
-#include "engine/headless/runtime.h"
+#include "bench/playthrough.h"
 
 extern char** environ;
 
@@ -32,9 +37,13 @@ void BM_BuildScene(benchmark::State& state, bench::SceneFactory make) {
 
 // ---- One frame of game logic: actions, timelines, a touch moved through the dispatcher --------
 
-void BM_FrameLogic(benchmark::State& state, bench::SceneFactory make) {
+void BM_FrameLogic(benchmark::State& state, bench::SceneFactory make, std::string name) {
     bench::GameRig rig;
     rig.enter(make, 10);   // past the interstitial overlay: the ambient loops run
+    if (rig.running() != name) {
+        state.SkipWithError(("the running scene is " + rig.running() + ", not " + name).c_str());
+        return;
+    }
     auto& events = rig.engine().events();
     events.touchBegan({480, 320});
     float dx = 6;
@@ -44,6 +53,7 @@ void BM_FrameLogic(benchmark::State& state, bench::SceneFactory make) {
         rig.engine().director().tick();
     }
     events.touchEnded({480, 320});
+    if (rig.running() != name) state.SkipWithError(("the scene changed to " + rig.running() + " while timed").c_str());
 }
 
 void registerSceneBenchmarks() {
@@ -52,47 +62,17 @@ void registerSceneBenchmarks() {
             ->Unit(benchmark::kMicrosecond);
         const std::string n = name;
         if (n != "Policy" && n != "Splash")   // both switch on by themselves within seconds
-            benchmark::RegisterBenchmark(("BM_FrameLogic/" + n).c_str(), BM_FrameLogic, make)
+            benchmark::RegisterBenchmark(("BM_FrameLogic/" + n).c_str(), BM_FrameLogic, make, n)
                 ->Unit(benchmark::kMicrosecond);
     }
 }
 
 // ---- Playthroughs: the four activities' scenario scripts, run as the headless binary runs them ---
 
-const char* const kActivities[] = {"hairstyle", "spa", "cleaning", "dressup"};
-
-std::string scriptPath(const std::string& activity) { return std::string(VM_BENCH_SCRIPTS) + "/" + activity + ".txt"; }
-
-/// Game frames the script advances (wait S is round(S × 30) frames).
-long scriptFrames(const std::string& path) {
-    std::ifstream in(path);
-    std::string line;
-    long frames = 0;
-    while (std::getline(in, line)) {
-        std::istringstream words(line);
-        std::string op;
-        double v = 0;
-        words >> op >> v;
-        if (op == "wait") frames += std::lround(v * 30);
-        else if (op == "frames") frames += long(v);
-    }
-    return frames;
-}
-
-/// Where the settings store lives: the temp folder's disk, or memory-backed /dev/shm where the
-/// store's fsyncs cost nothing and the figure is the game's own speed.
-std::string storeDir(bool tmpfs) { return tmpfs ? "/dev/shm/vm-bench-play" : bench::dataDir() + "/play"; }
-
-int playScript(const std::string& script, const std::string& trace = "", bool tmpfs = false) {
-    engine::runtime::Options o;
-    o.headless = true;
-    o.script = script;
-    o.trace = trace;
-    o.dataDir = storeDir(tmpfs);
-    o.assets = VM_ASSET_DIR;
-    std::filesystem::remove_all(o.dataDir);
-    return engine::headless::run(o, {.name = "velvetmeadow", .title = "", .makeApp = [] { return std::make_unique<game::GameApplication>(); }, .makeBridgeHost = {}});
-}
+using bench::kActivities;
+using bench::playScript;
+using bench::scriptFrames;
+using bench::scriptPath;
 
 /// The script must end in the level-complete popup, or the figure would mean nothing.
 bool reachesLevelUp(const std::string& script) {
@@ -153,6 +133,74 @@ void BM_PlaythroughPeakMemory(benchmark::State& state) {
     state.counters["peak_MiB"] = double(peakKiB) / 1024;
 }
 BENCHMARK(BM_PlaythroughPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// ---- The real binary: start-up, and the four playthroughs as separate processes --------------
+
+/// Runs the game binary with these arguments; its exit status, or -1. Waits for it.
+int spawnBinary(const std::vector<std::string>& args, char** env = environ) {
+    std::vector<char*> argv{const_cast<char*>(VM_BINARY)};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    const int rc = posix_spawn(&pid, VM_BINARY, &quiet, nullptr, argv.data(), env);
+    posix_spawn_file_actions_destroy(&quiet);
+    if (rc != 0) return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+/// The shared libraries the binary loads at start (the dynamic loader's own list).
+std::string loadedLibraries() {
+    const std::string out = bench::dataDir() + "/libs.txt";
+    const std::string cmd = "LD_TRACE_LOADED_OBJECTS=1 '" VM_BINARY "' > '" + out + "' 2>&1";
+    if (std::system(cmd.c_str()) != 0) return "";
+    std::ifstream in(out);
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+/// From exec to the end of the first frame: a headless process that plays one frame and ends.
+void BM_HeadlessStart(benchmark::State& state) {
+    const std::string libs = loadedLibraries();
+    for (const char* lib : {"libSDL2", "libasound", "libpulse", "libX11", "libGL", "libvorbis", "libmpg123"})
+        if (libs.empty() || libs.find(lib) != std::string::npos) {
+            state.SkipWithError((std::string("a headless process loads ") + lib).c_str());
+            return;
+        }
+    const std::string data = bench::dataDir() + "/start";
+    for (auto _ : state)
+        if (spawnBinary({"--headless", "--seconds", "0.034", "--data-dir", data, "--assets", VM_ASSET_DIR}) != 0) {
+            state.SkipWithError("the game binary failed");
+            return;
+        }
+    state.counters["libraries"] = double(std::count(libs.begin(), libs.end(), '\n'));
+}
+BENCHMARK(BM_HeadlessStart)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+
+/// The real binary playing each activity's script in its own process, store on disk.
+void BM_PlaythroughBinary(benchmark::State& state) {
+    long frames = 0;
+    for (const char* a : kActivities) frames += scriptFrames(scriptPath(a));
+    const std::string data = bench::dataDir() + "/binary";
+    for (auto _ : state)
+        for (const char* a : kActivities) {
+            std::filesystem::remove_all(data);
+            if (spawnBinary({"--headless", "--script", scriptPath(a), "--data-dir", data, "--assets", VM_ASSET_DIR}) != 0) {
+                state.SkipWithError((std::string(a) + ": the game binary failed").c_str());
+                return;
+            }
+        }
+    state.counters["game_s"] = double(frames) / 30;
+    state.counters["game_s_per_wall_s"] =
+        benchmark::Counter(double(frames) / 30 * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PlaythroughBinary)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 const int registered = (registerSceneBenchmarks(), 0);
 

@@ -51,6 +51,14 @@ public:
     GameRig() : engine_(VM_ASSET_DIR, dataDir(), engine::headless::makeServices(dataDir(), /*inMemory*/ true)) {
         engine_.bridge().setTransport([](const std::string&) {});
         app_.applicationDidFinishLaunching();
+        // Let the boot chain reach the main menu, or its timed switch would replace the scene a
+        // benchmark asked for.
+        for (int i = 0; i < 900 && !(running() == "MainMenu" && !engine_.director().inTransition()); ++i) frames(1);
+    }
+    /// The running scene's class name ("" when none).
+    std::string running() {
+        engine::Scene* s = engine_.director().runningScene();
+        return s ? s->className() : "";
     }
     engine::Engine& engine() { return engine_; }
 

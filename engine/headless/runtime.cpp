@@ -56,14 +56,15 @@ json_t* settingJson(const SettingValue& v) {
 /// Executes script commands against one engine and app.
 class Runner {
 public:
-    Runner(Engine& e, Application& app, Capture& capture, Platform& platform)
-        : e_(e), app_(app), capture_(capture), platform_(platform) {}
+    Runner(Engine& e, Application& app, Capture& capture, Platform& platform, const FrameObserver& observer)
+        : e_(e), app_(app), capture_(capture), platform_(platform), observer_(observer) {}
 
     /// Advances n frames; stops early when the game ended.
     void frames(long n) {
         for (long i = 0; i < n && !platform_.exited(); ++i) {
             if (!e_.director().isAnimating()) return;   // in the background time stands still
             e_.director().tick();
+            if (observer_) observer_(e_);
         }
     }
 
@@ -205,11 +206,12 @@ private:
     Application& app_;
     Capture& capture_;
     Platform& platform_;
+    const FrameObserver& observer_;
 };
 
 }  // namespace
 
-int run(const runtime::Options& options, const runtime::Program& program) {
+int run(const runtime::Options& options, const runtime::Program& program, const FrameObserver& afterFrame) {
     std::vector<script::Command> commands;
     if (!options.script.empty()) {
         script::ParseError err;
@@ -234,7 +236,7 @@ int run(const runtime::Options& options, const runtime::Program& program) {
         std::cerr << program.name << ": the game could not start\n";
         return 1;
     }
-    Runner runner(engine, *app, *capture, *platform);
+    Runner runner(engine, *app, *capture, *platform, afterFrame);
     if (commands.empty() && options.script.empty()) {
         runner.frames(std::lround(options.seconds * kFramesPerSecond));
     } else {
