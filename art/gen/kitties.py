@@ -221,13 +221,15 @@ def cleaning():
 
 def dressup():
     for who, fur in (("kitty", FURS["snowy"]), ("friend", FURS["ginger"])):
-        body("dressup/%sBody.svg" % who, 130, 170, fur, paws=(), neck=0.7)
+        body("dressup/%sBody.svg" % who, 130, 170, fur, paws=(), neck=0.5)
         head("dressup/%sHead.svg" % who, 180, 150, fur, eyes=None, nose=None, mouth=(0, -34))
         ear("dressup/%sEar.svg" % who, 50, 60, fur)
         eye("dressup/%sEye.svg" % who, 34, 38, fur)
         nose("dressup/%sNose.svg" % who, 20, 14)
         limb("dressup/%sLeg.svg" % who, 36, 70, fur)
         limb("dressup/%sArm.svg" % who, 28, 84, fur, pad=False)
+        # the right arm is folded across the tummy: it ends at its paw (and the bangle)
+        limb("dressup/%sArmFold.svg" % who, 28, 52, fur, pad=False)
         paw("dressup/%sPaw.svg" % who, 34, 30, fur)
         tail("dressup/%sTail.svg" % who, 30, 110, fur)
 
