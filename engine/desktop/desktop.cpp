@@ -4,6 +4,7 @@
 #include <SDL2/SDL_mixer.h>
 
 #include <charconv>
+#include <ctime>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -15,6 +16,10 @@
 #include "engine/mixer/mixer_audio.h"
 #include "engine/desktop/pacer.h"
 #include "engine/desktop/window.h"
+#include "engine/host/host_overlay.h"
+#include "engine/host/kiosk.h"
+#include "engine/host/photos.h"
+#include "engine/host/startup.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/png_codec.h"
 #include "engine/runtime/services.h"
@@ -26,12 +31,48 @@ namespace {
 constexpr int kDesignWidth = 960;
 constexpr int kDesignHeight = 640;
 
-/// Links open in the user's browser; log lines go to standard error.
+/// Links go to the host's overlay (the grown-ups' check, then the user's browser); log lines
+/// go to standard error when asked for.
 class DesktopPlatform : public runtime::ConsolePlatform {
 public:
-    DesktopPlatform() : ConsolePlatform(true) {}
-    void openUrl(const std::string& url) override { SDL_OpenURL(url.c_str()); }
+    explicit DesktopPlatform(bool verbose) : ConsolePlatform(verbose) {}
+    void openUrl(const std::string& url) override {
+        if (overlay) overlay->requestUrl(url);
+    }
+    host::HostOverlay* overlay = nullptr;
 };
+
+/// The window's size across launches, in the data folder.
+struct SavedSize {
+    std::string path;
+    int width = kDesignWidth, height = kDesignHeight;
+    void load() {
+        std::ifstream in(path);
+        int w = 0, h = 0;
+        if (in >> w >> h && w >= 240 && h >= 160 && w <= 16384 && h <= 16384) width = w, height = h;
+    }
+    void save(int w, int h) const {
+        if (w == width && h == height) return;
+        std::ofstream(path) << w << " " << h << "\n";
+    }
+};
+
+/// A key of the grown-ups' check: a digit, rubbing out or giving up; 0 for none.
+char gateKey(SDL_Keycode k) {
+    if (k >= SDLK_0 && k <= SDLK_9) return char('0' + (k - SDLK_0));
+    if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return char('1' + (k - SDLK_KP_1));
+    if (k == SDLK_KP_0) return '0';
+    if (k == SDLK_BACKSPACE) return '\b';
+    if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) return 27;
+    return 0;
+}
+
+void tracePhoto(Engine& e, const std::string& path) {
+    if (!e.trace().enabled()) return;
+    json_t* o = json_object();
+    json_object_set_new(o, "path", jsonString(path));
+    e.trace().emit("photo_saved", o);
+}
 
 /// Writes the player's input as a script that a headless run replays.
 class Recorder {
@@ -122,24 +163,33 @@ void apply(const Input& in, Engine& engine, Application& app, Recorder& recorder
 }
 
 /// The frame loop: input, bridge replies, one tick, drawing, pacing. Returns the exit status.
-int play(const runtime::Options& options, const runtime::Program& program, Window& window, bool audioOpen) {
+int play(const runtime::Options& options, const runtime::Program& program, const host::HostConfig& config,
+         Window& window, bool audioOpen) {
     // The native side's stand-in; it outlives the engine that sends to it.
     std::unique_ptr<runtime::BridgeHost> host;
     if (program.makeBridgeHost)
         host = program.makeBridgeHost(options.dataDir, [](const std::string& text) {
             if (Engine::exists()) Engine::current().platform().log("bridge-host", text);
         });
+    if (host) host->setPhotoFolder(config.saveDir.empty() ? host::defaultPhotoFolder() : config.saveDir);
     EngineServices services;
-    services.store = runtime::makeStore(options.dataDir, false);
-    services.audio = std::make_unique<runtime::TracedAudio>(std::make_unique<MixerAudio>(audioOpen));
+    services.store = runtime::makeStore(options.dataDir, options.inMemory);
+    auto mixer = std::make_unique<MixerAudio>(audioOpen);
+    mixer->setMasterVolume(config.mute ? 0.0f : float(config.volume) / 100.0f);
+    services.audio = std::make_unique<runtime::TracedAudio>(std::move(mixer));
     services.capture = std::make_unique<runtime::FrameCapture>();
-    auto platform = std::make_unique<runtime::TracedPlatform>(std::make_unique<DesktopPlatform>());
+    auto desktopPlatform = std::make_unique<DesktopPlatform>(host::logWanted(config.verbose));
+    DesktopPlatform& links = *desktopPlatform;
+    auto platform = std::make_unique<runtime::TracedPlatform>(std::move(desktopPlatform));
     runtime::TracedPlatform& plat = *platform;
     services.platform = std::move(platform);
     services.pictures = std::make_unique<PngDecoder>();
     Engine engine(options.assets, options.dataDir, std::move(services));
     std::string error;
     if (!options.trace.empty() && !engine.trace().openFile(options.trace, &error)) std::cerr << error << "\n";
+    host::HostOverlay overlay(config.parentalGate, uint64_t(std::time(nullptr)),
+                              [](const std::string& url) { SDL_OpenURL(url.c_str()); }, &engine.trace());
+    links.overlay = &overlay;
     if (host) engine.bridge().setTransport([&host](const std::string& json) { host->handle(json); });
     auto app = program.makeApp();
     if (!app || !app->applicationDidFinishLaunching()) {
@@ -147,21 +197,55 @@ int play(const runtime::Options& options, const runtime::Program& program, Windo
         engine.trace().flush();
         return 1;
     }
+    if (!config.ads && program.withoutAdverts) program.withoutAdverts();
     Recorder recorder(options.record);
     FrameRenderer renderer(kDesignWidth, kDesignHeight);
+    std::vector<uint32_t> shown;
     InputTranslator input(Size{float(kDesignWidth), float(kDesignHeight)});
     Pacer pacer(kFramesPerSecond);
-    bool quit = false;
+    host::QuitChord chord;
+    bool quit = false, gameTouch = false;
     while (!quit && !plat.exited()) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
+            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) {
+                // The close button: in kiosk mode a child's way out, so it does nothing.
+                if (!config.kiosk) quit = true;
+                continue;
+            }
+            if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F11 && !config.kiosk) {
+                window.setFullscreen(!window.fullscreen());
+                continue;
+            }
+            if (overlay.takesInput() && e.type == SDL_KEYDOWN) {
+                if (const char k = gateKey(e.key.keysym.sym)) overlay.key(k);
+                continue;
+            }
             int w = 1, h = 1;
             window.size(w, h);
-            const std::optional<Input> in = input.translate(e, w, h);
+            const std::optional<Input> in = input.translate(e, host::Viewport::fit(w, h, config.keepAspect), w, h);
             if (!in) continue;
-            if (in->kind == Input::Kind::Quit) quit = true;
-            else apply(*in, engine, *app, recorder);
+            using K = Input::Kind;
+            if (in->kind == K::Quit) {
+                quit = true;   // a signal (SIGINT, SIGTERM) or the session ending
+                continue;
+            }
+            const bool touch = in->kind == K::Down || in->kind == K::Move || in->kind == K::Up;
+            // The check takes new touches while it is shown; a touch the game had already begun
+            // ends in the game.
+            if (touch && overlay.takesInput() && !gameTouch) {
+                if (in->kind == K::Up) overlay.touchEnded(in->point);
+                continue;
+            }
+            if (in->kind == K::Back && (config.kiosk || overlay.takesInput())) continue;
+            if (in->kind == K::Down) gameTouch = true;
+            if (in->kind == K::Up) gameTouch = false;
+            apply(*in, engine, *app, recorder);
         }
+        const Uint8* keys = SDL_GetKeyboardState(nullptr);
+        chord.set(keys[SDL_SCANCODE_LCTRL] || keys[SDL_SCANCODE_RCTRL], keys[SDL_SCANCODE_LALT] || keys[SDL_SCANCODE_RALT],
+                  keys[SDL_SCANCODE_Q]);
+        if (chord.tick()) quit = true;
         if (quit || plat.exited()) break;
         // Answers from the native side arrive between frames, never inside a send.
         if (host) host->deliver(engine.bridge(), [&](const std::string& json) { recorder.line("bridge " + json); });
@@ -169,8 +253,22 @@ int play(const runtime::Options& options, const runtime::Program& program, Windo
             engine.director().tick();
             recorder.frame();
         }
+        overlay.tick();
         renderer.render(engine.director());
-        window.present(renderer.pixels());
+        // A photo's sign only for one really saved; it shows the frame the photo was taken of.
+        if (host)
+            for (const std::string& path : host->takeSavedPhotos()) {
+                tracePhoto(engine, path);
+                overlay.photoSaved(renderer.pixels().data(), renderer.width(), renderer.height());
+            }
+        if (overlay.takesInput() || overlay.photoSign().shown()) {
+            shown = renderer.pixels();
+            host::Canvas canvas{shown.data(), renderer.width(), renderer.height()};
+            overlay.paint(canvas);
+            window.present(shown, config.keepAspect);
+        } else {
+            window.present(renderer.pixels(), config.keepAspect);
+        }
         pacer.wait();
     }
     engine.trace().flush();
@@ -198,6 +296,11 @@ bool available() { return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet(
 
 int run(const runtime::Options& options, const runtime::Program& program) {
     const std::string cannot = program.name + ": cannot open a window on display " + displayName();
+    std::vector<std::string> messages;
+    const host::HostConfig config = host::loadConfig(host::defaultConfigPaths(), options.settings, messages);
+    for (const std::string& m : messages) std::cerr << program.name << ": " << m << "\n";
+    // The close button is told apart from a signal: only the latter ends a kiosk.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::cerr << cannot << " (" << SDL_GetError() << ")\n";
         return 1;
@@ -212,13 +315,25 @@ int run(const runtime::Options& options, const runtime::Program& program) {
         SDL_Quit();
         return 1;
     }
-    const bool audioOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
-    if (!audioOpen) std::cerr << program.name << ": no sound: " << SDL_GetError() << "\n";
-    if (audioOpen) Mix_AllocateChannels(32);
+    // --nosound opens no audio device at all.
+    bool audioOpen = false;
+    if (config.sound) {
+        audioOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+        if (!audioOpen) std::cerr << program.name << ": no sound: " << SDL_GetError() << "\n";
+        if (audioOpen) Mix_AllocateChannels(32);
+    }
+    SavedSize size{options.dataDir + "/window-size"};
+    size.load();
     int status = 1;
     std::string error;
-    if (auto window = Window::open(program.title, kDesignWidth, kDesignHeight, error)) status = play(options, program, *window, audioOpen);
-    else std::cerr << program.name << ": cannot open a window: " << error << "\n";
+    if (auto window = Window::open(program.title, kDesignWidth, kDesignHeight, size.width, size.height, config.fullscreen, error)) {
+        status = play(options, program, config, *window, audioOpen);
+        int w = 0, h = 0;
+        window->windowedSize(w, h);
+        if (!options.inMemory && w > 0 && h > 0) size.save(w, h);
+    } else {
+        std::cerr << cannot << " (" << error << ")\n";
+    }
     if (audioOpen) Mix_CloseAudio();
     SDL_Quit();
     return status;

@@ -12,23 +12,28 @@ std::optional<Input> InputTranslator::touch(Input::Kind kind, Vec2 p) {
 }
 
 std::optional<Input> InputTranslator::translate(const SDL_Event& e, int windowWidth, int windowHeight) {
+    return translate(e, host::Viewport::fit(windowWidth, windowHeight, false), windowWidth, windowHeight);
+}
+
+std::optional<Input> InputTranslator::translate(const SDL_Event& e, const host::Viewport& v, int windowWidth, int windowHeight) {
     using K = Input::Kind;
-    // Window pixels count from the top left, fingers from 0 to 1; design points from the bottom left.
-    auto pixel = [&](int x, int y) {
-        return Vec2{float(x) * design_.width / float(std::max(windowWidth, 1)),
-                    design_.height - float(y) * design_.height / float(std::max(windowHeight, 1))};
+    // Window pixels count from the top left, fingers from 0 to 1 of the window; design points
+    // from the bottom left of the picture.
+    auto pixel = [&](float x, float y) {
+        return Vec2{(x - float(v.x)) * design_.width / float(v.width),
+                    design_.height - (y - float(v.y)) * design_.height / float(v.height)};
     };
-    auto unit = [&](float x, float y) { return Vec2{x * design_.width, design_.height - y * design_.height}; };
+    auto unit = [&](float x, float y) { return pixel(x * float(std::max(windowWidth, 1)), y * float(std::max(windowHeight, 1))); };
     switch (e.type) {
     case SDL_QUIT: return Input{K::Quit, {}};
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         // Touches also arrive as mouse events; they are taken as fingers below.
         if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) return std::nullopt;
-        return touch(e.type == SDL_MOUSEBUTTONDOWN ? K::Down : K::Up, pixel(e.button.x, e.button.y));
+        return touch(e.type == SDL_MOUSEBUTTONDOWN ? K::Down : K::Up, pixel(float(e.button.x), float(e.button.y)));
     case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID) return std::nullopt;
-        return touch(K::Move, pixel(e.motion.x, e.motion.y));
+        return touch(K::Move, pixel(float(e.motion.x), float(e.motion.y)));
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/core/math.h"
+#include "engine/host/viewport.h"
 
 namespace engine::desktop {
 
@@ -18,10 +19,12 @@ struct Input {
 
 class InputTranslator {
 public:
-    /// The design area is stretched over the whole window.
     explicit InputTranslator(Size design) : design_(design) {}
-    /// The input an event stands for, if any, in a window of that many pixels.
+    /// The input an event stands for, if any, in a window of that many pixels whose picture is
+    /// stretched over it.
     std::optional<Input> translate(const SDL_Event& e, int windowWidth, int windowHeight);
+    /// The same with the picture where the viewport puts it (letterboxed).
+    std::optional<Input> translate(const SDL_Event& e, const host::Viewport& picture, int windowWidth, int windowHeight);
 
 private:
     Size design_;

@@ -1,13 +1,19 @@
 #include "engine/desktop/window.h"
 
+#include "engine/host/viewport.h"
+
 namespace engine::desktop {
 
-std::unique_ptr<Window> Window::open(const std::string& title, int width, int height, std::string& error) {
+std::unique_ptr<Window> Window::open(const std::string& title, int width, int height, int windowWidth,
+                                     int windowHeight, bool fullscreen, std::string& error) {
     std::unique_ptr<Window> w(new Window);
     w->width_ = width;
     w->height_ = height;
-    w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    w->windowedWidth_ = windowWidth;
+    w->windowedHeight_ = windowHeight;
+    w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth, windowHeight,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                      (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (w->window_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_PRESENTVSYNC);
     if (w->window_ && !w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
     if (w->renderer_)
@@ -25,11 +31,31 @@ Window::~Window() {
     if (window_) SDL_DestroyWindow(window_);
 }
 
-void Window::present(const std::vector<uint32_t>& pixels) {
+void Window::present(const std::vector<uint32_t>& pixels, bool keepAspect) {
     SDL_UpdateTexture(frame_, nullptr, pixels.data(), width_ * 4);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+    int w = 1, h = 1;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const host::Viewport v = host::Viewport::fit(w, h, keepAspect);
+    const SDL_Rect to{v.x, v.y, v.width, v.height};
+    SDL_RenderCopy(renderer_, frame_, nullptr, &to);
     SDL_RenderPresent(renderer_);
+}
+
+bool Window::fullscreen() const { return SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN; }
+
+void Window::setFullscreen(bool on) {
+    if (on == fullscreen()) return;
+    if (on) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+    SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // Some window managers forget the size across full screen: give it back.
+    if (!on && windowedWidth_ > 0) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+}
+
+void Window::windowedSize(int& width, int& height) const {
+    if (!fullscreen()) SDL_GetWindowSize(window_, &width, &height);
+    else width = windowedWidth_, height = windowedHeight_;
 }
 
 }  // namespace engine::desktop

@@ -12,20 +12,30 @@ namespace engine::desktop {
 
 class Window {
 public:
-    /// Opens a resizable window of the design size; nullptr with `error` set when it cannot.
-    static std::unique_ptr<Window> open(const std::string& title, int width, int height, std::string& error);
+    /// Opens a resizable window showing frames of width x height, at first windowWidth x
+    /// windowHeight or filling the screen; nullptr with `error` set when it cannot.
+    static std::unique_ptr<Window> open(const std::string& title, int width, int height, int windowWidth,
+                                        int windowHeight, bool fullscreen, std::string& error);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
     /// The window's size in the pixels of its mouse events.
     void size(int& width, int& height) const { SDL_GetWindowSize(window_, &width, &height); }
-    /// Shows one frame of premultiplied ARGB pixels of the design size.
-    void present(const std::vector<uint32_t>& pixels);
+    /// Shows one frame of premultiplied ARGB pixels of the design size, stretched over the window
+    /// or kept at its shape with black bars.
+    void present(const std::vector<uint32_t>& pixels, bool keepAspect);
+
+    bool fullscreen() const;
+    /// Fills the screen or goes back to the window at the size it had.
+    void setFullscreen(bool on);
+    /// The window's size when it is not filling the screen.
+    void windowedSize(int& width, int& height) const;
 
 private:
     Window() = default;
     int width_ = 0, height_ = 0;
+    int windowedWidth_ = 0, windowedHeight_ = 0;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* frame_ = nullptr;

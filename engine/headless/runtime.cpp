@@ -1,5 +1,6 @@
 #include "engine/headless/runtime.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
@@ -220,7 +221,10 @@ int run(const runtime::Options& options, const runtime::Program& program, const 
             return 2;
         }
     }
-    EngineServices services = makeServices(options.dataDir);
+    // No configuration file is read: a script plays the same on every machine.
+    std::vector<std::string> messages;
+    const host::HostConfig config = host::loadConfig({}, options.settings, messages);
+    EngineServices services = makeServices(options.dataDir, options.inMemory, config.verbose);
     auto* capture = static_cast<Capture*>(services.capture.get());
     auto* platform = static_cast<Platform*>(services.platform.get());
     Engine engine(options.assets, options.dataDir, std::move(services));
@@ -236,6 +240,9 @@ int run(const runtime::Options& options, const runtime::Program& program, const 
         std::cerr << program.name << ": the game could not start\n";
         return 1;
     }
+    // Adverts are waited for unless --no-ads says none will come (to replay a window's recording).
+    const bool noAds = std::any_of(options.settings.begin(), options.settings.end(), [](const host::Setting& s) { return s.key == "ads"; }) && !config.ads;
+    if (noAds && program.withoutAdverts) program.withoutAdverts();
     Runner runner(engine, *app, *capture, *platform, afterFrame);
     if (commands.empty() && options.script.empty()) {
         runner.frames(std::lround(options.seconds * kFramesPerSecond));

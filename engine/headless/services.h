@@ -26,6 +26,6 @@ using Capture = runtime::FrameCapture;
 using runtime::writePng;
 
 /// Services for one headless engine; the settings live in dataDir/"settings.json" unless inMemory.
-EngineServices makeServices(const std::string& dataDir, bool inMemory = false);
+EngineServices makeServices(const std::string& dataDir, bool inMemory = false, bool verbose = false);
 
 }  // namespace engine::headless

@@ -4,8 +4,10 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "engine/core/action.h"
+#include "engine/core/atomic_file.h"
 
 namespace engine::host {
 
@@ -54,27 +56,29 @@ std::string defaultPhotoFolder() {
 }
 
 PhotoSaver::Result PhotoSaver::save(const std::string& capture, long frame) {
-    if (lastFrame_ >= 0 && frame - lastFrame_ < kFramesPerSecond)
+    if (frame >= 0 && lastFrame_ >= 0 && frame - lastFrame_ < kFramesPerSecond)
         return {"", "a second photo within one second is not saved"};
     std::error_code ec;
     if (!fs::is_regular_file(capture, ec)) return {"", "there is no capture to save"};
     const fs::path folder = folder_;
     fs::create_directories(folder, ec);
     if (ec) return {"", "cannot create " + folder.string() + ": " + ec.message()};
+    std::ifstream in(capture, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (!in || in.bad()) return {"", "cannot read " + capture};
     const std::string stem = "photo-" + timeStamp();
     for (int n = 1; n < 1000; ++n) {
         const fs::path target = folder / (stem + (n == 1 ? "" : "-" + std::to_string(n)) + ".png");
-        // copy_file without overwrite refuses an existing name (also a planted link).
+        // Never over an existing photo or through a link planted at its name.
         if (fs::symlink_status(target, ec).type() != fs::file_type::not_found) continue;
-        if (fs::copy_file(capture, target, fs::copy_options::none, ec)) {
+        std::string error;
+        if (writeFileAtomically(target.string(), bytes.str(), &error, Replace::Never)) {
             lastFrame_ = frame;
             return {target.string(), "photo saved to " + target.string()};
         }
-        if (ec != std::errc::file_exists) {
-            const std::string why = ec.message();
-            fs::remove(target, ec);
-            return {"", "cannot write " + target.string() + ": " + why};
-        }
+        if (fs::symlink_status(target, ec).type() != fs::file_type::not_found) continue;   // taken meanwhile
+        return {"", "cannot write " + target.string() + ": " + error};
     }
     return {"", "no free name in " + folder.string()};
 }

@@ -19,11 +19,13 @@ public:
         std::string message;  // what happened, for the log
     };
     /// Copies capture into the folder (created if missing) as photo-YYYYMMDD-HHMMSS.png (-2, -3
-    /// when a second holds more); never replaces a file. A save within 30 frames of the last one
-    /// saved (two taps within one second) saves nothing.
+    /// when a second holds more), written atomically; never replaces a file. A save within 30
+    /// frames of the last one saved (two taps within one second) saves nothing; frame < 0 is
+    /// unknown time, never refused.
     Result save(const std::string& capture, long frame);
 
     const std::string& folder() const { return folder_; }
+    void setFolder(std::string folder) { folder_ = std::move(folder); }
 
 private:
     std::string folder_;

@@ -28,7 +28,7 @@ unsigned MixerAudio::playEffect(const std::string& path, bool loop, float pitch,
     if (channel < 0) return id;
     const float p = std::clamp(pan, -1.0f, 1.0f);
     Mix_SetPanning(channel, Uint8(std::lround(127 * (1 - p))), Uint8(std::lround(127 * (1 + p))));
-    Mix_Volume(channel, int(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    Mix_Volume(channel, int(std::lround(std::clamp(gain, 0.0f, 1.0f) * master_ * MIX_MAX_VOLUME)));
     channels_[id] = {channel, chunk};
     if (allPaused_) {   // asked for while the app is away: it waits with the others
         Mix_Pause(channel);
@@ -97,7 +97,7 @@ void MixerAudio::playBackgroundMusic(const std::string& path, bool loop) {
         skipped(path);
         return;
     }
-    Mix_VolumeMusic(int(std::lround(volume_ * MIX_MAX_VOLUME)));
+    Mix_VolumeMusic(int(std::lround(std::clamp(volume_, 0.0f, 1.0f) * master_ * MIX_MAX_VOLUME)));
     Mix_PlayMusic(music_, loop ? -1 : 1);
     if (allPaused_) {
         Mix_PauseMusic();
@@ -113,7 +113,7 @@ void MixerAudio::stopBackgroundMusic() {
 
 void MixerAudio::setBackgroundMusicVolume(float volume) {
     volume_ = volume;
-    if (open_) Mix_VolumeMusic(int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    if (open_) Mix_VolumeMusic(int(std::lround(std::clamp(volume, 0.0f, 1.0f) * master_ * MIX_MAX_VOLUME)));
 }
 
 void MixerAudio::skipped(const std::string& path) {

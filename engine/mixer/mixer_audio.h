@@ -25,6 +25,9 @@ public:
     void playBackgroundMusic(const std::string& path, bool loop) override;
     void stopBackgroundMusic() override;
     void setBackgroundMusicVolume(float volume) override;
+    /// A grown-up's volume over effects, voices and music alike, 0-1 (0 = muted); set before
+    /// anything plays. The game's own volumes are unchanged by it.
+    void setMasterVolume(float volume) { master_ = volume < 0 ? 0 : volume > 1 ? 1 : volume; }
     float backgroundMusicVolume() const override { return volume_; }
     bool isBackgroundMusicPlaying() const override { return musicPlaying_; }
     void pauseAll() override;
@@ -50,6 +53,7 @@ private:
     bool allPaused_ = false;
     std::set<int> pausedChannels_;   // by pauseAll, to resume
     bool musicPausedByAll_ = false;
+    float master_ = 1;
 };
 
 }  // namespace engine

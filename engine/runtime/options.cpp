@@ -1,14 +1,44 @@
 #include "engine/runtime/options.h"
 
 #include <cmath>
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace engine::runtime {
 
 std::string usage(const std::string& program) {
-    const std::string pad(program.size(), ' ');
-    return "usage: " + program + " [--headless] [--script FILE] [--trace FILE] [--seconds S]\n" +
-           "       " + pad + " [--data-dir DIR] [--assets DIR] [--record FILE]\n";
+    struct Line {
+        std::string option, help;
+    };
+    std::vector<Line> lines;
+    for (const host::HostOption& o : host::hostOptions())
+        lines.push_back({std::string(o.name) + (o.argument ? std::string(" ") + o.argument : ""), o.help});
+    const std::vector<Line> own = {
+        {"--data-dir DIR", "keep the settings and the last capture in DIR (default: ~/.local/share/" + program + ")"},
+        {"--assets DIR", "the game's pictures, sounds and layouts (default: beside the program)"},
+        {"--record FILE", "window: write the player's input as a script for --headless"},
+        {"--headless", "no window and no sound; time is driven by --script or --seconds"},
+        {"--script FILE", "headless: read commands from FILE (- is standard input)"},
+        {"--trace FILE", "write the trace of what happens to FILE (- is standard output)"},
+        {"--seconds S", "headless without a script: play S seconds of game time"},
+        {"--help", "show this list and end"},
+        {"--version", "show the version and end"},
+    };
+    lines.insert(lines.end(), own.begin(), own.end());
+    std::string out = "usage: " + program + " [OPTION]...\n"
+                      "Plays in a window, or with --headless under a script.\n\n";
+    for (const Line& l : lines) {
+        std::string option = "  " + l.option;
+        option.resize(std::max<size_t>(option.size() + 1, 24), ' ');
+        out += option + l.help + "\n";
+    }
+    out += "\nIn kiosk mode a grown-up quits by holding Ctrl+Alt+Q for 2 seconds; F11 switches full screen.\n"
+           "The window reads /etc/" + program + ".conf, then ~/.config/" + program + "/config (\"key = value\",\n"
+           "e.g. \"volume = 40\"), then these options; each option's key is its name without dashes\n"
+           "(fullscreen, keep-aspect, kiosk, sound, volume, mute, parental-gate, save-dir, ads, verbose).\n"
+           "A headless run reads neither file. VELVETMEADOW_LOG=1 is --verbose.\n";
+    return out;
 }
 
 std::string defaultDataDir(const std::string& program) {
@@ -32,6 +62,8 @@ bool parseOptions(int argc, char** argv, const std::string& program, Options& ou
             out.headless = true;
         } else if (a == "--help" || a == "-h") {
             out.help = true;
+        } else if (a == "--version") {
+            out.version = true;
         } else if (a == "--script") {
             if (!value(out.script)) return false;
         } else if (a == "--trace") {
@@ -53,6 +85,8 @@ bool parseOptions(int argc, char** argv, const std::string& program, Options& ou
             }
             out.seconds = v;
             out.secondsGiven = true;
+        } else if (host::takeHostOption(argc, argv, i, out.settings, error)) {
+            if (!error.empty()) return false;
         } else {
             error = "unknown option '" + a + "'";
             return false;

@@ -2,15 +2,12 @@
 
 #include <jansson.h>
 
-#include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <memory>
 
-#include "engine/core/atomic_file.h"
 #include "engine/core/bridge.h"
 #include "engine/core/printable.h"
+#include "engine/core/engine.h"
 #include "game/ads/NativeBridge.h"
 
 namespace game {
@@ -22,22 +19,14 @@ namespace {
 // The game's screen capture; a fixed name in the data folder.
 constexpr const char* kCaptureName = "GalleryImageName.png";
 
-std::string timeStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &local);
-    return buf;
-}
-
 }  // namespace
 
-DesktopBridgeHost::DesktopBridgeHost(std::string dataDir, Log log) : dataDir_(std::move(dataDir)), log_(std::move(log)) {
+DesktopBridgeHost::DesktopBridgeHost(std::string dataDir, Log log)
+    : dataDir_(std::move(dataDir)), log_(std::move(log)), photos_((fs::path(dataDir_) / "gallery").string()) {
     if (!log_) log_ = [](const std::string&) {};
 }
 
-std::string DesktopBridgeHost::galleryDir() const { return (fs::path(dataDir_) / "gallery").string(); }
+std::string DesktopBridgeHost::galleryDir() const { return photos_.folder(); }
 
 void DesktopBridgeHost::handle(const std::string& json) {
     json_error_t error;
@@ -88,41 +77,18 @@ void DesktopBridgeHost::deliver(engine::Bridge& bridge, const std::function<void
 }
 
 std::string DesktopBridgeHost::savePhoto() {
-    std::error_code ec;
-    const fs::path capture = fs::path(dataDir_) / kCaptureName;
-    if (!fs::is_regular_file(capture, ec)) {
-        log_("savePhoto: there is no capture to save");
-        return "";
-    }
-    const fs::path gallery = galleryDir();
-    fs::create_directories(gallery, ec);
-    if (ec) {
-        log_("savePhoto: cannot create " + gallery.string() + ": " + ec.message());
-        return "";
-    }
-    std::ifstream in(capture, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (!in || in.bad()) {
-        log_("savePhoto: cannot read " + capture.string());
-        return "";
-    }
-    const std::string stem = "photo-" + timeStamp();
-    for (int n = 1; n < 1000; ++n) {
-        const fs::path target = gallery / (stem + (n == 1 ? "" : "-" + std::to_string(n)) + ".png");
-        // Never over an existing photo: two saves in one second each get their own name.
-        if (fs::exists(target, ec)) continue;
-        std::string error;
-        if (engine::writeFileAtomically(target.string(), bytes.str(), &error, engine::Replace::Never)) {
-            log_("photo saved to " + target.string());
-            return target.string();
-        }
-        if (fs::exists(target, ec)) continue;   // taken meanwhile
-        log_("savePhoto: cannot write " + target.string() + ": " + error);
-        return "";
-    }
-    log_("savePhoto: no free name in " + gallery.string());
-    return "";
+    // Frames count the double tap; with no engine running there is no time to count.
+    const long frame = engine::Engine::exists() ? long(engine::Engine::current().director().frame()) : -1;
+    const auto saved = photos_.save((fs::path(dataDir_) / kCaptureName).string(), frame);
+    log_(saved.path.empty() ? "savePhoto: " + saved.message : saved.message);
+    if (!saved.path.empty()) savedPhotos_.push_back(saved.path);
+    return saved.path;
+}
+
+std::vector<std::string> DesktopBridgeHost::takeSavedPhotos() {
+    std::vector<std::string> out;
+    out.swap(savedPhotos_);
+    return out;
 }
 
 }  // namespace game

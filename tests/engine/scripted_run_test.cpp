@@ -83,7 +83,7 @@ struct Fixture {
         o.trace = dir + "/trace.jsonl";
         o.assets = dir;
         o.dataDir = dir + "/data";
-        const int status = headless::run(o, {.name = "scripted", .title = "", .makeApp = [] { return std::make_unique<ButtonApp>(); }, .makeBridgeHost = {}});
+        const int status = headless::run(o, {.name = "scripted", .title = "", .makeApp = [] { return std::make_unique<ButtonApp>(); }, .makeBridgeHost = {}, .withoutAdverts = {}});
         std::ifstream in(o.trace);
         for (std::string line; std::getline(in, line);) {
             json_error_t err;
