@@ -67,6 +67,13 @@ char gateKey(SDL_Keycode k) {
     return 0;
 }
 
+void traceWindow(Engine& e, bool fullscreen) {
+    if (!e.trace().enabled()) return;
+    json_t* o = json_object();
+    json_object_set_new(o, "fullscreen", json_boolean(fullscreen));
+    e.trace().emit("window", o);
+}
+
 void tracePhoto(Engine& e, const std::string& path) {
     if (!e.trace().enabled()) return;
     json_t* o = json_object();
@@ -215,6 +222,7 @@ int play(const runtime::Options& options, const runtime::Program& program, const
             }
             if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F11 && !config.kiosk) {
                 window.setFullscreen(!window.fullscreen());
+                traceWindow(engine, window.fullscreen());
                 continue;
             }
             if (overlay.takesInput() && e.type == SDL_KEYDOWN) {
@@ -255,11 +263,13 @@ int play(const runtime::Options& options, const runtime::Program& program, const
         }
         overlay.tick();
         renderer.render(engine.director());
-        // A photo's sign only for one really saved; it shows the frame the photo was taken of.
+        // A photo's sign only for one really saved; it shows the photo itself.
         if (host)
             for (const std::string& path : host->takeSavedPhotos()) {
                 tracePhoto(engine, path);
-                overlay.photoSaved(renderer.pixels().data(), renderer.width(), renderer.height());
+                const DecodedPicture photo = decodePng(path);
+                if (!photo.pixels.empty()) overlay.photoSaved(photo.pixels.data(), photo.width, photo.height);
+                else overlay.photoSaved(renderer.pixels().data(), renderer.width(), renderer.height());
             }
         if (overlay.takesInput() || overlay.photoSign().shown()) {
             shown = renderer.pixels();

@@ -26,6 +26,7 @@ void HostOverlay::requestUrl(const std::string& url) {
     json_t* o = json_object();
     json_object_set_new(o, "state", json_string("shown"));
     json_object_set_new(o, "url", jsonString(url));
+    json_object_set_new(o, "question", jsonString(gate_.question()));
     trace_->emit("gate", o);
 }
 

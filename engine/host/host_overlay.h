@@ -2,8 +2,8 @@
 // What a host lays over the game and owns itself: the grown-ups' check before an address is
 // opened, and the sign of a saved photo. The host hands it the game's requests, the released
 // touches and the keys while the check is shown, one tick a frame, and the finished frame to
-// paint on. Trace: `gate` (state "shown" with the url, then "passed", "failed", "cancelled" or
-// "timeout") and `url_opened` when the address is really opened.
+// paint on. Trace: `gate` (state "shown" with the url and the question, then "passed", "failed",
+// "cancelled" or "timeout") and `url_opened` when the address is really opened.
 
 #include <functional>
 #include <string>

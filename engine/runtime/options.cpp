@@ -33,10 +33,11 @@ std::string usage(const std::string& program) {
         option.resize(std::max<size_t>(option.size() + 1, 24), ' ');
         out += option + l.help + "\n";
     }
-    out += "\nIn kiosk mode a grown-up quits by holding Ctrl+Alt+Q for 2 seconds; F11 switches full screen.\n"
-           "The window reads /etc/" + program + ".conf, then ~/.config/" + program + "/config (\"key = value\",\n"
-           "e.g. \"volume = 40\"), then these options; each option's key is its name without dashes\n"
-           "(fullscreen, keep-aspect, kiosk, sound, volume, mute, parental-gate, save-dir, ads, verbose).\n"
+    out += "\nKiosk mode: the back keys, F11 and the close button do nothing; a grown-up quits by holding\n"
+           "Ctrl+Alt+Q for 2 seconds.\n"
+           "The window reads /etc/" + program + ".conf, then ~/.config/" + program + "/config, then these options.\n"
+           "Their lines are \"key = value\" with the keys fullscreen, keep-aspect, kiosk, sound, mute,\n"
+           "parental-gate, ads, verbose (yes or no), volume (0-100) and save-dir (a folder).\n"
            "A headless run reads neither file. VELVETMEADOW_LOG=1 is --verbose.\n";
     return out;
 }

@@ -11,6 +11,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <map>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -127,7 +130,10 @@ protected:
     std::unique_ptr<Child> launch(const std::vector<std::string>& extra = {}) {
         std::vector<std::string> args = {VM_BINARY, "--data-dir", dir_ + "/data", "--assets", VM_ASSET_DIR, "--trace", trace()};
         args.insert(args.end(), extra.begin(), extra.end());
-        return std::make_unique<Child>(args, std::vector<std::string>{"DISPLAY=" + display_, "SDL_AUDIODRIVER=dummy"});
+        // Photos go to the test's folder; an address opened goes to no browser.
+        args.insert(args.end(), {"--savedir", dir_ + "/photos"});
+        return std::make_unique<Child>(args, std::vector<std::string>{"DISPLAY=" + display_, "SDL_AUDIODRIVER=dummy",
+                                                                      "BROWSER=true", "XDG_CONFIG_HOME=" + dir_ + "/config"});
     }
     std::string trace() const { return dir_ + "/window.jsonl"; }
     bool traced(const std::string& fragment) const { return readFile(trace()).find(fragment) != std::string::npos; }
@@ -142,6 +148,33 @@ protected:
         std::string text = readFile(out);
         while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
         return text;
+    }
+    /// A click at a design point of a 960 x 640 window.
+    void click(const std::string& id, float px, float py) const {
+        x("xdotool mousemove --window " + id + " " + std::to_string(int(px)) + " " + std::to_string(int(640 - py)) + " click 1");
+    }
+    /// The window's size as xdotool sees it.
+    std::pair<int, int> geometry(const std::string& id) const {
+        const std::string g = x("xdotool getwindowgeometry --shell " + id);
+        auto field = [&](const char* name) {
+            const size_t at = g.find(name);
+            return at == std::string::npos ? -1 : std::atoi(g.c_str() + at + std::strlen(name));
+        };
+        return {field("WIDTH="), field("HEIGHT=")};
+    }
+    /// Clicks until the trace shows fragment (a screen may not take taps yet).
+    bool clickUntil(const std::string& id, float px, float py, const std::string& fragment, int tries = 12) const {
+        for (int i = 0; i < tries; ++i) {
+            click(id, px, py);
+            if (waitForTrace(fragment, 2s)) return true;
+        }
+        return false;
+    }
+    size_t count(const std::string& fragment) const {
+        const std::string t = readFile(trace());
+        size_t n = 0;
+        for (size_t at = t.find(fragment); at != std::string::npos; at = t.find(fragment, at + 1)) ++n;
+        return n;
     }
     std::string window() const {
         std::string id = x("xdotool search --sync --name 'Velvet Meadow'");
@@ -210,12 +243,190 @@ TEST_F(WindowTest, ARecordedPlayReplaysHeadlessToTheSameTrace) {
     EXPECT_NE(script.find(R"(bridge {"calling_method_name":"onCloseReturn"})"), std::string::npos);
 
     const std::string replayed = dir_ + "/replay.jsonl";
-    const testing_support::Run run = runScript(script, dir_ + "/replay-data", "--trace " + replayed);
+    // The window waits for no advert; the replay is told so too.
+    const testing_support::Run run = runScript(script, dir_ + "/replay-data", "--no-ads --trace " + replayed);
     ASSERT_EQ(run.status, 0) << run.stderrText;
     const std::vector<std::string> want = lines(trace()), got = lines(replayed);
     ASSERT_FALSE(want.empty());
     for (size_t i = 0; i < std::min(want.size(), got.size()); ++i) ASSERT_EQ(got[i], want[i]) << "trace line " << i + 1;
     EXPECT_EQ(got.size(), want.size());
+}
+
+constexpr const char* kMainMenu = R"("ev":"entered","class":"MainMenu")";
+
+TEST_F(WindowTest, KioskKeepsBackKeysFromTheGameAndEndsOnlyOnTheHeldChord) {
+    auto game = launch({"--kiosk"});
+    ASSERT_TRUE(waitForTrace(kMainMenu));
+    const std::string id = window();
+    ASSERT_FALSE(id.empty());
+    for (const char* key : {"Escape", "BackSpace", "F11"}) x("xdotool key --window " + id + " " + key);
+    std::this_thread::sleep_for(2s);
+    EXPECT_FALSE(traced(R"("ev":"key")")) << "a back key reached the game";
+    EXPECT_EQ(geometry(id), std::make_pair(960, 640)) << "F11 does nothing in a kiosk";
+    // The chord let go after a second does nothing; held for two it ends the game cleanly.
+    x("xdotool keydown --window " + id + " ctrl+alt+q");
+    std::this_thread::sleep_for(1s);
+    x("xdotool keyup --window " + id + " ctrl+alt+q");
+    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(game->running()) << "the chord let go too soon ended the game";
+    x("xdotool keydown --window " + id + " ctrl+alt+q");
+    const bool ended = waitFor([&] { return !game->running(); }, 10s);
+    x("xdotool keyup --window " + id + " ctrl+alt+q");
+    ASSERT_TRUE(ended) << "Ctrl+Alt+Q held did not end the kiosk";
+    EXPECT_EQ(game->stop(), 0);
+}
+
+TEST_F(WindowTest, AKioskEndsCleanlyOnASignal) {
+    auto game = launch({"--kiosk"});
+    ASSERT_TRUE(waitForTrace(kMainMenu));
+    EXPECT_EQ(game->stop(), 0) << "SIGTERM";
+    EXPECT_EQ(lines(trace()).back().find(R"({"f":)"), 0u) << "the trace ends with a whole line";
+}
+
+TEST_F(WindowTest, F11SwitchesFullScreenAndTheWindowKeepsItsSizeAcrossLaunches) {
+    {
+        auto game = launch();
+        ASSERT_TRUE(waitForTrace(kMainMenu));
+        const std::string id = window();
+        EXPECT_EQ(geometry(id), std::make_pair(960, 640));
+        x("xdotool windowsize " + id + " 800 560");
+        ASSERT_TRUE(waitFor([&] { return geometry(id) == std::make_pair(800, 560); }, 10s));
+        x("xdotool key --window " + id + " F11");
+        ASSERT_TRUE(waitForTrace(R"("ev":"window","fullscreen":true)", 10s));
+        // Without a window manager (a bare Xvfb) the X server leaves the size as it is.
+        x("xdotool key --window " + id + " F11");
+        ASSERT_TRUE(waitForTrace(R"("ev":"window","fullscreen":false)", 10s));
+        EXPECT_TRUE(waitFor([&] { return geometry(id) == std::make_pair(800, 560); }, 10s)) << "back to the window's size";
+        EXPECT_EQ(game->stop(), 0);
+    }
+    auto again = launch();
+    ASSERT_TRUE(waitForTrace(kMainMenu));
+    EXPECT_EQ(geometry(window()), std::make_pair(800, 560)) << "the size is remembered";
+    EXPECT_EQ(again->stop(), 0);
+}
+
+TEST_F(WindowTest, KeepAspectLetterboxesAndClicksMapThroughTheBars) {
+    auto game = launch({"--keep-aspect"});
+    ASSERT_TRUE(waitForTrace(kMainMenu));
+    const std::string id = window();
+    x("xdotool windowmove " + id + " 0 0");   // all of it on the 1024 x 768 screen
+    x("xdotool windowsize " + id + " 1000 500");
+    ASSERT_TRUE(waitFor([&] { return geometry(id) == std::make_pair(1000, 500); }, 10s));
+    std::this_thread::sleep_for(1s);
+    const std::string shot = dir_ + "/letterbox.png";
+    x("import -window " + id + " png:" + shot);
+    const Picture seen = loadPicture(shot);
+    ASSERT_EQ(seen.width, 1000);
+    // The picture is 750 x 500 in the middle; 125 px bars on both sides.
+    double left = 0, inside = 0;
+    for (int y = 10; y < 500; y += 40) {
+        EXPECT_EQ(seen.at(20, y) & 0xFFFFFF, 0u) << "left bar at " << y;
+        EXPECT_EQ(seen.at(980, y) & 0xFFFFFF, 0u) << "right bar at " << y;
+        left += seen.at(120, y) & 0xFF;
+        inside += (seen.at(130, y) & 0xFF) + ((seen.at(130, y) >> 8) & 0xFF);
+    }
+    EXPECT_EQ(left, 0) << "the bar reaches 125 px";
+    EXPECT_GT(inside, 0) << "the picture starts at 125 px";
+    // The play button at design (480, 110) is at window (500, 414) now.
+    bool selection = false;
+    for (int i = 0; i < 12 && !selection; ++i) {
+        x("xdotool mousemove --window " + id + " 500 414 click 1");
+        selection = waitForTrace(R"("ev":"scene","class":"GamePlayScenceSelection")", 2s);
+    }
+    EXPECT_TRUE(selection) << "a click on the play button through the letterbox missed it";
+    json_t* touch = nullptr;
+    for (const std::string& l : lines(trace()))
+        if (l.find(R"("phase":"began")") != std::string::npos) touch = json_loads(l.c_str(), 0, nullptr);
+    ASSERT_NE(touch, nullptr);
+    EXPECT_NEAR(json_real_value(json_object_get(touch, "x")), 480, 2);
+    EXPECT_NEAR(json_real_value(json_object_get(touch, "y")), 110, 2);
+    json_decref(touch);
+}
+
+/// The answer to "WHAT IS SEVEN PLUS FIVE?".
+int answerTo(const std::string& question) {
+    const std::map<std::string, int> n = {{"TWO", 2}, {"THREE", 3}, {"FOUR", 4}, {"FIVE", 5},
+                                          {"SIX", 6}, {"SEVEN", 7}, {"EIGHT", 8}, {"NINE", 9}};
+    char a[16] = {}, b[16] = {};
+    if (std::sscanf(question.c_str(), "WHAT IS %15s PLUS %15[A-Z]?", a, b) != 2 || !n.count(a) || !n.count(b)) return -1;
+    return n.at(a) + n.at(b);
+}
+
+TEST_F(WindowTest, TheGrownUpsCheckStandsBeforeTheStorePage) {
+    auto game = launch();
+    ASSERT_TRUE(waitForTrace(kMainMenu));
+    const std::string id = window();
+    std::this_thread::sleep_for(3s);
+    // The rate-us button (95, 530), then its panel's "yes" (390, 230) once it is up.
+    auto askForTheStore = [&](size_t shown) {
+        click(id, 95, 530);
+        std::this_thread::sleep_for(1500ms);
+        for (int i = 0; i < 8 && count(R"("ev":"gate","state":"shown")") < shown; ++i) {
+            click(id, 390, 230);
+            waitForTrace(R"("ev":"gate")", 2s);
+        }
+        return count(R"("ev":"gate","state":"shown")") == shown;
+    };
+    ASSERT_TRUE(askForTheStore(1)) << "the store page was asked for without a check";
+    EXPECT_TRUE(traced(R"("ev":"url")")) << "the game's request is traced where it asks";
+    // A child taps two keys at random: 1, 1 is never the answer (at least 10).
+    click(id, 288, 234);
+    click(id, 288, 234);
+    ASSERT_TRUE(waitForTrace(R"("ev":"gate","state":"failed")", 10s));
+    EXPECT_FALSE(traced(R"("ev":"url_opened")"));
+
+    ASSERT_TRUE(askForTheStore(2));
+    std::string question;
+    for (const std::string& l : lines(trace()))
+        if (l.find(R"("state":"shown")") != std::string::npos) {
+            json_t* o = json_loads(l.c_str(), 0, nullptr);
+            question = json_string_value(json_object_get(o, "question"));
+            json_decref(o);
+        }
+    const int answer = answerTo(question);
+    ASSERT_GE(answer, 10) << question;
+    // The keypad: 1-5 on the upper row, 6-9 and 0 below it.
+    auto key = [&](int digit) {
+        const int slot = (digit + 9) % 10;
+        click(id, 288 + (slot % 5) * 96.0f, slot < 5 ? 234 : 146);
+    };
+    key(answer / 10);
+    key(answer % 10);
+    ASSERT_TRUE(waitForTrace(R"("ev":"url_opened")", 10s));
+    std::this_thread::sleep_for(1s);
+    EXPECT_EQ(count(R"("ev":"url_opened")"), 1u) << "opened once";
+    EXPECT_EQ(count(R"("ev":"gate","state":"passed")"), 1u);
+    EXPECT_EQ(game->stop(), 0);
+}
+
+TEST_F(WindowTest, ASavedPhotoLandsInTheFolderWithItsSignOnScreen) {
+    auto game = launch();
+    ASSERT_TRUE(waitForTrace(kMainMenu));
+    const std::string id = window();
+    ASSERT_TRUE(clickUntil(id, 480, 110, R"("ev":"scene","class":"GamePlayScenceSelection")"));
+    ASSERT_TRUE(waitForTrace(R"("ev":"entered","class":"GamePlayScenceSelection")"));
+    ASSERT_TRUE(clickUntil(id, 205, 175, R"("ev":"scene","class":"GamePlaySceneHairStyle")"));
+    ASSERT_TRUE(waitForTrace(R"("ev":"entered","class":"GamePlaySceneHairStyle")"));
+    // The camera (910, 110) answers once the opening has played.
+    ASSERT_TRUE(clickUntil(id, 910, 110, R"("ev":"photo_saved")"));
+    const std::string during = dir_ + "/during.png";
+    x("import -window " + id + " png:" + during);
+    std::this_thread::sleep_for(3s);
+    const std::string after = dir_ + "/after.png";
+    x("import -window " + id + " png:" + after);
+    std::vector<std::string> photos;
+    for (const auto& e : std::filesystem::directory_iterator(dir_ + "/photos")) photos.push_back(e.path().string());
+    ASSERT_EQ(photos.size(), 1u);
+    EXPECT_EQ(loadPicture(photos[0]).width, 960) << "the photo is the captured frame";
+    EXPECT_TRUE(traced(photos[0])) << "the trace names the saved file";
+    // While the sign shows, the frame differs from the same scene a moment later.
+    const Picture a = loadPicture(during), b = loadPicture(after);
+    ASSERT_EQ(a.width, b.width);
+    size_t differ = 0;
+    for (int y = 0; y < a.height; y += 4)
+        for (int x0 = 0; x0 < a.width; x0 += 4) differ += a.at(x0, y) != b.at(x0, y);
+    EXPECT_GT(differ, 2000u) << "no sign of the photo on screen";
+    EXPECT_EQ(game->stop(), 0);
 }
 
 }  // namespace
