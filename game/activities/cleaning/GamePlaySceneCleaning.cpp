@@ -12,6 +12,7 @@
 #include "game/ads/NativeBridge.h"
 #include "game/ads/exitMenu.h"
 #include "game/app/keys.h"
+#include "game/base/Cues.h"
 #include "game/base/Rubbing.h"
 #include "game/base/SceneKit.h"
 #include "game/base/SceneMakers.h"
@@ -91,6 +92,64 @@ constexpr MoveTarget kMoveOrder[] = {
 
 std::string numbered(const char* prefix, int k) { return prefix + std::to_string(k); }
 
+using cue = CueMaker<GamePlaySceneCleaning::Stages>;
+using Stages = GamePlaySceneCleaning::Stages;
+using RoomCues = GamePlaySceneCleaning::RoomCues;
+
+constexpr const char* kCompletion = "sounds/completion.mp3";
+
+const RoomCues kEntry{
+    cue::sound("sounds/level3/speaking/start.mp3"), cue::strip("btnsCome"), cue::wait(1.3),
+    cue::stripLoop("btnAni1"), cue::set(&Stages::task1), cue::sound("sounds/level3/speaking/dustBin.mp3"),
+};
+
+/// The two collection stages a task button opens (the others open from an ending).
+const RoomCues kCollectionOpenings[GamePlaySceneCleaning::CollectionCount] = {
+    {cue::scene("binCome"), cue::wait(1), cue::step(GamePlaySceneCleaning::Trash), cue::wait(1.3)},
+    {cue::scene("basketCome"), cue::wait(1), cue::step(GamePlaySceneCleaning::Clothes), cue::wait(1.3)},
+    {}, {}, {},
+};
+
+/// After the last item of a collection is in place.
+const RoomCues kCollectionEndings[GamePlaySceneCleaning::CollectionCount] = {
+    {cue::sound(kCompletion), cue::burst(), cue::expression(), cue::wait(0.7),
+     cue::scene("shoesDone"), cue::wait(1.5), cue::scene("binGo"), cue::wait(1),
+     cue::stripLoop("btnAni2"), cue::set(&Stages::task2)},
+    {cue::sound(kCompletion), cue::burst(), cue::expression(), cue::wait(0.7),
+     cue::scene("basketGo"), cue::wait(1), cue::scene("kittyMove"), cue::stripLoop("btnAni3"), cue::set(&Stages::task3)},
+    {cue::sound(kCompletion), cue::burst(), cue::expression(), cue::wait(0.7),
+     cue::scene("flowerDone"), cue::wait(1.5), cue::scene("bulbGridcome"), cue::step(GamePlaySceneCleaning::Bulbs)},
+    {cue::sound(kCompletion), cue::burst(), cue::expression(), cue::wait(0.7),
+     cue::scene("blubDone"), cue::wait(1), cue::scene("pillowGridcome"), cue::wait(1),
+     cue::step(GamePlaySceneCleaning::Cotton)},
+    {cue::sound(kCompletion), cue::burst(), cue::expression(), cue::wait(0.7),
+     cue::scene("needleCome"), cue::wait(1), cue::sceneLoop("needleAni1"), cue::set(&Stages::sewing1)},
+};
+
+/// After a rubbing is complete, once the tool has slid home (run on the tool).
+const RoomCues kToolEndings[GamePlaySceneCleaning::ToolCount] = {
+    {cue::wait(0.2), cue::show("btns/btn3/item"), cue::hide("brushDust"), cue::expression(),
+     cue::wait(1), cue::stripLoop("btnAni4"), cue::set(&Stages::task4)},
+    {cue::wait(0.2), cue::show("btns/btn4/item"), cue::hide("wiper"), cue::wait(0.2),
+     cue::expression(), cue::wait(1), cue::stripLoop("btnAni5"), cue::set(&Stages::task5)},
+    {cue::wait(0.2), cue::show("btns/btn5/item"), cue::hide("brushSpider"), cue::wait(0.2),
+     cue::expression(), cue::stripPause(0), cue::scene("kittyMoveBack"), cue::wait(1), cue::scene("mirrorZoomInCome"),
+     cue::wait(1), cue::sceneLoop("spongeAni"), cue::set(&Stages::sponge), cue::place("bar", {554, 504})},
+    {cue::wait(0.2), cue::show("btns/btn3/item"), cue::hide("sponge"), cue::wait(0.2),
+     cue::expression(), cue::scene("mirrorZoomInGo"), cue::wait(1), cue::scene("vaseZoominCome"), cue::wait(1),
+     cue::step(GamePlaySceneCleaning::Flowers)},
+};
+
+/// The two needle passes.
+const RoomCues kSewings[2] = {
+    {cue::scene("needlemove1"), cue::soundLoop("sounds/level3/needle.mp3"), cue::wait(5), cue::stopSounds(),
+     cue::burst(), cue::sound(kCompletion), cue::expression(), cue::wait(1.3), cue::sceneLoop("needleAni2"),
+     cue::set(&Stages::sewing2), cue::sound("sounds/level3/speaking/wiper.mp3")},
+    {cue::scene("needlemove2"), cue::soundLoop("sounds/level3/needle.mp3"), cue::wait(5), cue::stopSounds(),
+     cue::burst(), cue::sound(kCompletion), cue::expression(), cue::wait(1.3), cue::scene("pillowDone"),
+     cue::wait(1.8), cue::finish()},
+};
+
 }  // namespace
 
 // ---- Creation -----------------------------------------------------------------------------------
@@ -121,8 +180,7 @@ bool GamePlaySceneCleaning::init(PhysicsWorld* world) {
     }
     tools_ = {};
     rubbingSound_ = false;
-    taskEnabled_ = {};
-    spongeEnabled_ = sewing1Enabled_ = sewing2Enabled_ = false;
+    stages_ = {};
 
     setPhyWorld(world);
     listenForContacts();
@@ -273,18 +331,7 @@ void GamePlaySceneCleaning::onEnterTransitionDidFinish() {
 void GamePlaySceneCleaning::runEntrySequence() {
     stopAllEffect();
     runKittyIdleLoop(*this, kittyTimeline1_, nullptr);
-    runAction(act::sequence({
-        act::call([this] {
-            playEffect("sounds/level3/speaking/start.mp3");
-            playStrip("btnsCome");
-        }),
-        act::delay(1.3),
-        act::call([this] {
-            playStrip("btnAni1", true);
-            taskEnabled_[0] = true;
-            playEffect("sounds/level3/speaking/dustBin.mp3");
-        }),
-    }));
+    runCues(this, kEntry);
 }
 
 // ---- Stage chain --------------------------------------------------------------------------------
@@ -293,17 +340,6 @@ void GamePlaySceneCleaning::playExpression() { game::playExpression(*this); }
 
 void GamePlaySceneCleaning::burst() {
     if (burstParticle_) burstParticle_->resetSystem();
-}
-
-FinitePtr GamePlaySceneCleaning::commonEnding() {
-    return act::sequence({
-        act::call([this] {
-            playEffect("sounds/completion.mp3");
-            burst();
-            playExpression();
-        }),
-        act::delay(0.7),
-    });
 }
 
 /// Item 1 becomes available and every item's current place becomes its home.
@@ -315,196 +351,47 @@ void GamePlaySceneCleaning::startCollection(Collection c) {
         if (state.items[i]) state.home[i] = state.items[i]->position();
 }
 
-/// Opening of the two collection stages started from a task button.
-void GamePlaySceneCleaning::openCollectionStage(Collection c) {
-    const char* come = c == Trash ? "binCome" : "basketCome";
-    runAction(act::sequence({
-        act::call([this, come] { playScene(come); }),
-        act::delay(1),
-        act::call([this, c] { startCollection(c); }),
-        act::delay(1.3),
-    }));
-}
+void GamePlaySceneCleaning::openCollectionStage(Collection c) { runCues(this, kCollectionOpenings[c]); }
 
-void GamePlaySceneCleaning::collectionEnding(Collection c) {
-    switch (c) {
-    case Trash:
-        runAction(act::sequence({
-            commonEnding(),
-            act::call([this] { playScene("shoesDone"); }),
-            act::delay(1.5),
-            act::call([this] { playScene("binGo"); }),
-            act::delay(1),
-            act::call([this] {
-                playStrip("btnAni2", true);
-                taskEnabled_[1] = true;
-            }),
-        }));
-        break;
-    case Clothes:
-        runAction(act::sequence({
-            commonEnding(),
-            act::call([this] { playScene("basketGo"); }),
-            act::delay(1),
-            act::call([this] {
-                playScene("kittyMove");
-                playStrip("btnAni3", true);
-                taskEnabled_[2] = true;
-            }),
-        }));
-        break;
-    case Flowers:
-        runAction(act::sequence({
-            commonEnding(),
-            act::call([this] { playScene("flowerDone"); }),
-            act::delay(1.5),
-            act::call([this] {
-                playScene("bulbGridcome");
-                startCollection(Bulbs);
-            }),
-        }));
-        break;
-    case Bulbs:
-        runAction(act::sequence({
-            commonEnding(),
-            act::call([this] { playScene("blubDone"); }),
-            act::delay(1),
-            act::call([this] { playScene("pillowGridcome"); }),
-            act::delay(1),
-            act::call([this] { startCollection(Cotton); }),
-        }));
-        break;
-    case Cotton:
-        runAction(act::sequence({
-            commonEnding(),
-            act::call([this] { playScene("needleCome"); }),
-            act::delay(1),
-            act::call([this] {
-                playScene("needleAni1", true);
-                sewing1Enabled_ = true;
-            }),
-        }));
-        break;
-    default:
-        break;
-    }
-}
+void GamePlaySceneCleaning::collectionEnding(Collection c) { runCues(this, kCollectionEndings[c]); }
 
 void GamePlaySceneCleaning::toolEnding(Tool t) {
     Node* tool = tools_[t].tool;
     if (!tool) return;
-    const Vec2 home = kTools[t].home;
-    auto showIcon = [this](int k) { setShown(btnItem_[k - 1], true); };
-    switch (t) {
-    case BrushDust:
-        tool->runAction(act::sequence({
-            act::moveTo(0.2, home),
-            act::delay(0.2),
-            act::call([this, tool, showIcon] {
-                showIcon(3);
-                tool->setVisible(false);
-                playExpression();
-            }),
-            act::delay(1),
-            act::call([this] {
-                playStrip("btnAni4", true);
-                taskEnabled_[3] = true;
-            }),
-        }));
-        break;
-    case Wiper:
-        tool->runAction(act::sequence({
-            act::moveTo(0.2, home),
-            act::delay(0.2),
-            act::call([tool, showIcon] {
-                showIcon(4);
-                tool->setVisible(false);
-            }),
-            act::delay(0.2),
-            act::call([this] { playExpression(); }),
-            act::delay(1),
-            act::call([this] {
-                playStrip("btnAni5", true);
-                taskEnabled_[4] = true;
-            }),
-        }));
-        break;
-    case BrushSpider:
-        tool->runAction(act::sequence({
-            act::moveTo(0.2, home),
-            act::delay(0.2),
-            act::call([tool, showIcon] {
-                showIcon(5);
-                tool->setVisible(false);
-            }),
-            act::delay(0.2),
-            act::call([this] {
-                playExpression();
-                pauseStrip(0);
-                playScene("kittyMoveBack");
-            }),
-            act::delay(1),
-            act::call([this] { playScene("mirrorZoomInCome"); }),
-            act::delay(1),
-            act::call([this] {
-                playScene("spongeAni", true);
-                spongeEnabled_ = true;
-                if (Node* bar = rubbing_.bar().bar()) bar->setPosition(554, 504);
-            }),
-        }));
-        break;
-    case Sponge:
-        tool->runAction(act::sequence({
-            act::moveTo(0.2, home),
-            act::delay(0.2),
-            act::call([tool, showIcon] {
-                showIcon(3);
-                tool->setVisible(false);
-            }),
-            act::delay(0.2),
-            act::call([this] {
-                playExpression();
-                playScene("mirrorZoomInGo");
-            }),
-            act::delay(1),
-            act::call([this] { playScene("vaseZoominCome"); }),
-            act::delay(1),
-            act::call([this] { startCollection(Flowers); }),
-        }));
-        break;
-    default:
-        break;
-    }
+    RoomCues cues{cue::slide(kTools[t].home)};
+    cues.insert(cues.end(), kToolEndings[t].begin(), kToolEndings[t].end());
+    runCues(tool, cues);
 }
 
-void GamePlaySceneCleaning::sewingSequence(int step) {
-    const char* move = step == 1 ? "needlemove1" : "needlemove2";
-    std::vector<FinitePtr> steps = {
-        act::call([this, move] {
-            playScene(move);
-            playEffect("sounds/level3/needle.mp3", true);
-        }),
-        act::delay(5),
-        act::call([this] {
-            stopAllEffect();
-            burst();
-            playEffect("sounds/completion.mp3");
-            playExpression();
-        }),
-        act::delay(1.3),
-    };
-    if (step == 1) {
-        steps.push_back(act::call([this] {
-            playScene("needleAni2", true);
-            sewing2Enabled_ = true;
-            playEffect("sounds/level3/speaking/wiper.mp3");
-        }));
-    } else {
-        steps.push_back(act::call([this] { playScene("pillowDone"); }));
-        steps.push_back(act::delay(1.8));
-        steps.push_back(act::call([this] { finish(); }));
+void GamePlaySceneCleaning::sewingSequence(int step) { runCues(this, kSewings[step - 1]); }
+
+void GamePlaySceneCleaning::runCues(Node* runner, const RoomCues& cues) {
+    game::runCues<Stages>(*runner, runner == this, cues, [this](const RoomCue& c) { applyCue(c); });
+}
+
+void GamePlaySceneCleaning::applyCue(const RoomCue& c) {
+    using K = RoomCue::Kind;
+    switch (c.kind) {
+        case K::sound: playEffect(c.name); break;
+        case K::soundLoop: playEffect(c.name, true); break;
+        case K::stopSounds: stopAllEffect(); break;
+        case K::burst: burst(); break;
+        case K::expression: playExpression(); break;
+        case K::scene: playScene(c.name); break;
+        case K::sceneLoop: playScene(c.name, true); break;
+        case K::strip: playStrip(c.name); break;
+        case K::stripLoop: playStrip(c.name, true); break;
+        case K::stripPause: pauseStrip(c.frame); break;
+        case K::show: setShown(root_ ? root_->findPath(c.name) : nullptr, true); break;
+        case K::hide: setShown(root_ ? root_->findPath(c.name) : nullptr, false); break;
+        case K::place:
+            if (Node* n = root_ ? root_->findPath(c.name) : nullptr) n->setPosition(c.point);
+            break;
+        case K::setFlag: stages_.*c.flag = true; break;
+        case K::step: startCollection(Collection(int(c.value))); break;
+        case K::finish: finish(); break;
+        default: break;
     }
-    runAction(act::sequence(std::move(steps)));
 }
 
 void GamePlaySceneCleaning::finish() {
@@ -528,20 +415,20 @@ bool GamePlaySceneCleaning::onTouchBegan(Touch& touch) {
 
     if (sideControls_.touchBegan(p, w)) return false;
 
-    if (taskEnabled_[0] && hit(btn_[0], p)) {
+    if (task(1) && hit(btn_[0], p)) {
         playEffect("sounds/selection.mp3");
         pauseStrip(kStripStillFrame);
         setShown(handPointer_, false);
-        taskEnabled_[0] = false;
+        task(1) = false;
         openCollectionStage(Trash);
     }
     if (pickItem(Trash, p)) return true;
 
-    if (taskEnabled_[1] && hit(btn_[1], p)) {
+    if (task(2) && hit(btn_[1], p)) {
         playEffect("sounds/selection.mp3");
         pauseStrip(kStripStillFrame);
         setShown(handPointer_, false);
-        taskEnabled_[1] = false;
+        task(2) = false;
         openCollectionStage(Clothes);
     }
     if (pickItem(Clothes, p)) return true;
@@ -549,21 +436,21 @@ bool GamePlaySceneCleaning::onTouchBegan(Touch& touch) {
     for (Tool t : {BrushDust, Wiper, BrushSpider})
         if (stageFlag(t) && hit(btn_[kTools[t].button - 1], p)) pickTool(t);
 
-    if (spongeEnabled_ && hit(tools_[Sponge].tool, p)) pickTool(Sponge);
+    if (stages_.sponge && hit(tools_[Sponge].tool, p)) pickTool(Sponge);
 
     for (Collection c : {Flowers, Bulbs, Cotton})
         if (pickItem(c, p)) return true;
 
-    if (sewing1Enabled_ && hit(needle_, p)) {
+    if (stages_.sewing1 && hit(needle_, p)) {
         playEffect("sounds/selection.mp3");
         setShown(handPointer_, false);
-        sewing1Enabled_ = false;
+        stages_.sewing1 = false;
         sewingSequence(1);
     }
-    if (sewing2Enabled_ && hit(needle_, p)) {
+    if (stages_.sewing2 && hit(needle_, p)) {
         playEffect("sounds/selection.mp3");
         setShown(handPointer_, false);
-        sewing2Enabled_ = false;
+        stages_.sewing2 = false;
         sewingSequence(2);
     }
     return true;
@@ -607,7 +494,7 @@ void GamePlaySceneCleaning::pickTool(Tool t) {
 }
 
 bool& GamePlaySceneCleaning::stageFlag(Tool t) {
-    return t == Sponge ? spongeEnabled_ : taskEnabled_[kTools[t].button - 1];
+    return t == Sponge ? stages_.sponge : task(kTools[t].button);
 }
 
 // ---- Touch moved --------------------------------------------------------------------------------

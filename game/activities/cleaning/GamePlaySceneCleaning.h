@@ -9,6 +9,7 @@
 #include "engine/core/action.h"
 #include "engine/core/math.h"
 #include "engine/core/scene.h"
+#include "game/base/Cues.h"
 #include "game/base/Rubbing.h"
 #include "game/base/SideControls.h"
 #include "game/base/loadAd.h"
@@ -47,9 +48,17 @@ public:
     void onAcceleration(const engine::Acceleration&) override {}
 
     // Stage state, readable by tests.
-    bool taskEnabled(int k) const { return k >= 1 && k <= 5 && taskEnabled_[k - 1]; }
-    bool spongeEnabled() const { return spongeEnabled_; }
-    bool sewingEnabled(int step) const { return step == 1 ? sewing1Enabled_ : step == 2 && sewing2Enabled_; }
+    bool taskEnabled(int k) const { return k >= 1 && k <= 5 && stages_.*kTasks[k - 1]; }
+    bool spongeEnabled() const { return stages_.sponge; }
+    bool sewingEnabled(int step) const { return step == 1 ? stages_.sewing1 : step == 2 && stages_.sewing2; }
+
+    /// Which step the room waits for: a task button of the strip, the sponge, a needle pass.
+    struct Stages {
+        bool task1 = false, task2 = false, task3 = false, task4 = false, task5 = false;
+        bool sponge = false, sewing1 = false, sewing2 = false;
+    };
+    using RoomCue = Cue<Stages>;
+    using RoomCues = CueList<Stages>;
     bool itemAvailable(Collection c, int k) const;
     bool itemDragging(Collection c, int k) const;
     engine::Vec2 homePosition(Collection c, int k) const;
@@ -83,7 +92,8 @@ private:
     void finish();
     void playExpression();
     void burst();
-    engine::FinitePtr commonEnding();
+    void runCues(engine::Node* runner, const RoomCues& cues);
+    void applyCue(const RoomCue& c);
 
     // Touch steps.
     bool pickItem(Collection c, engine::Vec2 p);
@@ -127,10 +137,11 @@ private:
     bool rubbingSound_ = false;
     Rubbing rubbing_{*this, rubbingSound_};
 
-    std::array<bool, 5> taskEnabled_{};
-    bool spongeEnabled_ = false;
-    bool sewing1Enabled_ = false;
-    bool sewing2Enabled_ = false;
+    static constexpr bool Stages::*kTasks[5] = {&Stages::task1, &Stages::task2, &Stages::task3, &Stages::task4,
+                                                &Stages::task5};
+    Stages stages_;
+    /// Task button k (1–5) is ready.
+    bool& task(int k) { return stages_.*kTasks[k - 1]; }
 
     engine::PhysicsWorld* world_ = nullptr;
 };

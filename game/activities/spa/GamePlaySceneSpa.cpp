@@ -22,8 +22,6 @@
 namespace game {
 
 using namespace engine;
-using spa::Cue;
-using spa::Cues;
 using spa::RubTool;
 
 namespace {
@@ -256,7 +254,7 @@ bool GamePlaySceneSpa::tapStep(const spa::TapStep& step, Vec2 p, Vec2 g) {
     if (!ready || !n) return false;
     const Vec2 q = step.inParentSpace && n->parent() ? n->parent()->toNode(g) : p;
     if (!hit(n, q)) return false;
-    for (const Cue& c : step.atOnce) applyCue(c);
+    for (const spa::Cue& c : step.atOnce) applyCue(c);
     Node* runner = step.runOn && root_ ? root_->findPath(step.runOn) : nullptr;
     runCues(runner ? runner : this, step.sequence);
     return true;
@@ -267,7 +265,7 @@ void GamePlaySceneSpa::pickUp(const RubTool& tool, const ToolNodes& nodes, Vec2 
     playEffect(kSelectionSound);
     if (tool.restFrame) pauseAt(sceneTimeline_, *tool.restFrame);
     flags_.*tool.held = true;
-    for (const Cue& c : tool.pickUp) applyCue(c);
+    for (const spa::Cue& c : tool.pickUp) applyCue(c);
     if (tool.hint) showHand(*tool.hint);
 }
 
@@ -325,7 +323,7 @@ void GamePlaySceneSpa::complete(const RubTool& tool, const ToolNodes& nodes) {
     if (tool.rub)
         if (Node* hand = node("handRub")) hand->setVisible(false);
 
-    Cues sequence;
+    spa::Cues sequence;
     if (tool.restingScale) sequence.push_back(spa::cue::scale(tool.dragged, *tool.restingScale));
     sequence.push_back(spa::cue::slide(tool.returnPoint));
     sequence.insert(sequence.end(), tool.completion.begin(), tool.completion.end());
@@ -352,7 +350,7 @@ void GamePlaySceneSpa::release(const RubTool& tool, const ToolNodes& nodes) {
     for (const char* name : tool.stopAtRelease)
         if (ParticleSystem* p = particle(name)) p->stopSystem();
 
-    Cues sequence;
+    spa::Cues sequence;
     if (tool.restingScale) sequence.push_back(spa::cue::scale(tool.dragged, *tool.restingScale));
     sequence.push_back(spa::cue::slide(tool.releasePoint));
     sequence.insert(sequence.end(), tool.release.begin(), tool.release.end());
@@ -393,31 +391,22 @@ void GamePlaySceneSpa::moreappCheck() {
 
 // ---- Cues --------------------------------------------------------------------------------------
 
-void GamePlaySceneSpa::runCues(Node* runner, const Cues& cues) {
-    if (!runner) return;
-    // On the layer itself a slide or fade would move or fade the whole screen: it only waits.
-    const bool onLayer = runner == this;
-    std::vector<FinitePtr> steps;
-    steps.reserve(cues.size());
-    for (const Cue& c : cues) {
-        switch (c.kind) {
-            case Cue::Kind::wait: steps.push_back(act::delay(c.a)); break;
-            case Cue::Kind::slide:
-                steps.push_back(onLayer ? act::delay(0.2) : act::moveTo(0.2, {float(c.a), float(c.b)}));
-                break;
-            case Cue::Kind::fadeOut: steps.push_back(onLayer ? act::delay(c.a) : act::fadeOut(c.a)); break;
-            default: steps.push_back(act::call([this, c] { applyCue(c); })); break;
-        }
-    }
-    runner->runAction(act::sequence(std::move(steps)));
+void GamePlaySceneSpa::runCues(Node* runner, const spa::Cues& cues) {
+    if (runner) game::runCues<spa::Flags>(*runner, runner == this, cues, [this](const spa::Cue& c) { applyCue(c); });
 }
 
-void GamePlaySceneSpa::applyCue(const Cue& c) {
-    using K = Cue::Kind;
+void GamePlaySceneSpa::applyCue(const spa::Cue& c) {
+    using K = spa::Cue::Kind;
     switch (c.kind) {
         case K::wait:
         case K::slide:
-        case K::fadeOut: break;
+        case K::fadeOut:
+        case K::strip:
+        case K::stripLoop:
+        case K::stripPause:
+        case K::burst:
+        case K::place:
+        case K::step: break;
         case K::sound: playEffect(c.name); break;
         case K::soundLoop: playEffect(c.name, true); break;
         case K::stopSounds: stopAllEffect(); break;
@@ -427,9 +416,9 @@ void GamePlaySceneSpa::applyCue(const Cue& c) {
         case K::sceneLoop: play(sceneTimeline_, c.name, true); break;
         case K::kitty: play(kittyAction_, c.name, false); break;
         case K::kittyLoop: play(kittyAction_, c.name, true); break;
-        case K::kittyPause: pauseAt(kittyAction_, int(c.a)); break;
+        case K::kittyPause: pauseAt(kittyAction_, c.frame); break;
         case K::breathLoop: play(kittyBreathing_, c.name, true); break;
-        case K::breathPause: pauseAt(kittyBreathing_, int(c.a)); break;
+        case K::breathPause: pauseAt(kittyBreathing_, c.frame); break;
         case K::show:
             if (Node* n = node(c.name)) n->setVisible(true);
             break;
@@ -437,22 +426,22 @@ void GamePlaySceneSpa::applyCue(const Cue& c) {
             if (Node* n = node(c.name)) n->setVisible(false);
             break;
         case K::rotation:
-            if (Node* n = node(c.name)) n->setRotation(float(c.a));
+            if (Node* n = node(c.name)) n->setRotation(c.value);
             break;
         case K::scale:
-            if (Node* n = node(c.name)) n->setScale(float(c.a));
+            if (Node* n = node(c.name)) n->setScale(c.value);
             break;
         case K::pulse: scaleUpDown(node(c.name), 0.3f, 1.1f, 1.0f); break;
         case K::stopActions:
             if (Node* n = node(c.name)) n->stopAllActions();
             break;
-        case K::hand: showHand({float(c.a), float(c.b)}); break;
+        case K::hand: showHand(c.point); break;
         case K::handHide:
             if (hand_) hand_->setVisible(false);
             break;
         case K::setFlag: flags_.*c.flag = true; break;
         case K::clearFlag: flags_.*c.flag = false; break;
-        case K::setCount: flags_.*c.count = int(c.a); break;
+        case K::setCount: flags_.*c.count = int(c.value); break;
         case K::openGate: enableSceneTouch(); break;
         case K::finish: finishActivity(); break;
     }

@@ -2,8 +2,6 @@
 
 namespace game::spa {
 
-using namespace cue;
-
 namespace {
 
 constexpr const char* kSelection = "sounds/selection.mp3";
@@ -24,10 +22,10 @@ Threshold none() { return {}; }
 const TapStep& pasteTap() {
     static const TapStep step{
         "toothpaste", "paste", false, nullptr, &Flags::pasteReady,
-        {sound(kSelection), stopActions("paste"), setCount(&Flags::pasteReady, 0)},
+        {cue::sound(kSelection), cue::stopActions("paste"), cue::setCount(&Flags::pasteReady, 0)},
         nullptr,
-        {scene("pasteDrop"), wait(0.666), sound("sounds/spa/paste.mp3"), wait(1.0), stopSounds(), sparkle(),
-         wait(0.666), kitty("teethAni"), expression(), wait(0.5), pulse("brush"), set(&Flags::brushReady)},
+        {cue::scene("pasteDrop"), cue::wait(0.666), cue::sound("sounds/spa/paste.mp3"), cue::wait(1.0), cue::stopSounds(), cue::sparkle(),
+         cue::wait(0.666), cue::kitty("teethAni"), cue::expression(), cue::wait(0.5), cue::pulse("brush"), cue::set(&Flags::brushReady)},
     };
     return step;
 }
@@ -35,11 +33,11 @@ const TapStep& pasteTap() {
 const TapStep& dryerTap() {
     static const TapStep step{
         "dryer", "dryerBtn", true, &Flags::dryerReady, nullptr,
-        {sound(kSelection), handHide(), scene("dryerOn"), kittyPause(300), clear(&Flags::dryerReady)},
+        {cue::sound(kSelection), cue::handHide(), cue::scene("dryerOn"), cue::kittyPause(300), cue::clear(&Flags::dryerReady)},
         nullptr,
-        {wait(1.0), soundLoop("sounds/spa/dryer.mp3"), wait(5.0), stopSounds(), sparkle(), wait(0.666),
-         kitty("ani2"), expression(), wait(1.0), breathPause(0), kitty("tableCome"), scene("sinkCome"), wait(1.0),
-         breathLoop("breathing1"), scene("soapCome2"), wait(1.0), sceneLoop("soappAni2"), set(&Flags::soapReady)},
+        {cue::wait(1.0), cue::soundLoop("sounds/spa/dryer.mp3"), cue::wait(5.0), cue::stopSounds(), cue::sparkle(), cue::wait(0.666),
+         cue::kitty("ani2"), cue::expression(), cue::wait(1.0), cue::breathPause(0), cue::kitty("tableCome"), cue::scene("sinkCome"), cue::wait(1.0),
+         cue::breathLoop("breathing1"), cue::scene("soapCome2"), cue::wait(1.0), cue::sceneLoop("soappAni2"), cue::set(&Flags::soapReady)},
     };
     return step;
 }
@@ -47,10 +45,10 @@ const TapStep& dryerTap() {
 const TapStep& tubTap() {
     static const TapStep step{
         "tub", "dummyTab", false, nullptr, &Flags::tubReady,
-        {sound(kSelection), handHide(), kittyLoop("waterFall"), setCount(&Flags::tubReady, 0)},
+        {cue::sound(kSelection), cue::handHide(), cue::kittyLoop("waterFall"), cue::setCount(&Flags::tubReady, 0)},
         "kitty1/centreBone/leftArmBone1/leftArmBone2/foam",
-        {soundLoop("sounds/spa/tab.mp3"), fadeOut(5.0), stopSounds(), sparkle(), wait(0.666), kittyPause(749),
-         expression(), wait(2.0), finish()},
+        {cue::soundLoop("sounds/spa/tab.mp3"), cue::fadeOut(5.0), cue::stopSounds(), cue::sparkle(), cue::wait(0.666), cue::kittyPause(749),
+         cue::expression(), cue::wait(2.0), cue::finish()},
     };
     return step;
 }
@@ -58,8 +56,8 @@ const TapStep& tubTap() {
 }  // namespace
 
 const Cues& openingSequence() {
-    static const Cues cues{wait(0.7),  sound("sounds/spa/speaking/start1.mp3"), scene("toolsCome"), wait(1.3),
-                           pulse("paste"), setCount(&Flags::pasteReady, 1), sound("sounds/spa/speaking/paste.mp3")};
+    static const Cues cues{cue::wait(0.7),  cue::sound("sounds/spa/speaking/start1.mp3"), cue::scene("toolsCome"), cue::wait(1.3),
+                           cue::pulse("paste"), cue::setCount(&Flags::pasteReady, 1), cue::sound("sounds/spa/speaking/paste.mp3")};
     return cues;
 }
 
@@ -68,79 +66,79 @@ const std::vector<RubTool>& rubTools() {
     // clang-format off
     static const std::vector<RubTool> tools{
         {"teeth brushing",
-         "brush", &Flags::brushReady, &Flags::brushHeld, std::nullopt, {stopActions("brush")}, engine::Vec2{547, 292},
+         "brush", &Flags::brushReady, &Flags::brushHeld, std::nullopt, {cue::stopActions("brush")}, engine::Vec2{547, 292},
          "brush", "dummyteeth", kRubbing, nullptr, "bubbles", nullptr,
          {{Layer::dustteeth, -1}, {Layer::foamteeth, +1}}, {T::transparent, 0.6, {Layer::brushPaste, 0}}, false, false,
          {{Layer::dustteeth, 0}, {Layer::foamteeth, 255}}, true, {"bubbles"},
-         {744.48f, 122.87f}, {wait(0.2), expression(), wait(1.0), sceneLoop("showerAni"), set(&Flags::showerReady)},
-         {"bubbles"}, false, {744.48f, 122.87f}, {wait(0.2), pulse("brush"), openGate()}, std::nullopt},
+         {744.48f, 122.87f}, {cue::wait(0.2), cue::expression(), cue::wait(1.0), cue::sceneLoop("showerAni"), cue::set(&Flags::showerReady)},
+         {"bubbles"}, false, {744.48f, 122.87f}, {cue::wait(0.2), cue::pulse("brush"), cue::openGate()}, std::nullopt},
 
         {"teeth rinse",
-         "shower", &Flags::showerReady, &Flags::showerHeld, 120, {hide("shower"), show("shower1")}, engine::Vec2{556, 412},
+         "shower", &Flags::showerReady, &Flags::showerHeld, 120, {cue::hide("shower"), cue::show("shower1")}, engine::Vec2{556, 412},
          "shower1", "dummyHead", kShower, "ani2", "showerDrop", nullptr,
          {{Layer::waterteeth, +1}, {Layer::foamteeth, -1}}, none(), false, false,
          {{Layer::foamteeth, 0}, {Layer::waterteeth, 255}}, true, {"showerDrop"},
-         {504, 87}, {wait(0.2), hide("shower1"), show("shower"), kitty("ani1"), expression(), wait(1.0),
-                     sceneLoop("towelAni"), set(&Flags::towelReady), sound(kTowelVoice)},
+         {504, 87}, {cue::wait(0.2), cue::hide("shower1"), cue::show("shower"), cue::kitty("ani1"), cue::expression(), cue::wait(1.0),
+                     cue::sceneLoop("towelAni"), cue::set(&Flags::towelReady), cue::sound(kTowelVoice)},
          {"showerDrop"}, true, {504.9f, 87.98f},
-         {wait(0.2), hide("shower1"), show("shower"), sceneLoop("showerAni"), openGate()}, std::nullopt},
+         {cue::wait(0.2), cue::hide("shower1"), cue::show("shower"), cue::sceneLoop("showerAni"), cue::openGate()}, std::nullopt},
 
         {"teeth drying",
-         "towel", &Flags::towelReady, &Flags::towelHeld, 170, {hide("towel"), show("towel1")}, engine::Vec2{556, 412},
+         "towel", &Flags::towelReady, &Flags::towelHeld, 170, {cue::hide("towel"), cue::show("towel1")}, engine::Vec2{556, 412},
          "towel1", "dummyHead", kTowel, nullptr, nullptr, nullptr,
          {{Layer::waterteeth, -1}}, none(), true, false,
          {{Layer::waterteeth, 0}}, false, {},
-         {250, 126}, {wait(0.2), hide("towel1"), show("towel"), expression(), wait(1.0), scene("toolsGo"), wait(1.0),
-                      scene("bgChange"), wait(1.0), sceneLoop("shampooAni"), set(&Flags::shampooReady)},
-         {}, true, {250, 126}, {wait(0.2), hide("towel1"), show("towel"), sceneLoop("towelAni"), openGate()},
+         {250, 126}, {cue::wait(0.2), cue::hide("towel1"), cue::show("towel"), cue::expression(), cue::wait(1.0), cue::scene("toolsGo"), cue::wait(1.0),
+                      cue::scene("bgChange"), cue::wait(1.0), cue::sceneLoop("shampooAni"), cue::set(&Flags::shampooReady)},
+         {}, true, {250, 126}, {cue::wait(0.2), cue::hide("towel1"), cue::show("towel"), cue::sceneLoop("towelAni"), cue::openGate()},
          std::nullopt},
 
         {"shampoo",
-         "shampoo", &Flags::shampooReady, &Flags::shampooHeld, 320, {rotation("shampoo", 33)}, kFurHint,
+         "shampoo", &Flags::shampooReady, &Flags::shampooHeld, 320, {cue::rotation("shampoo", 33)}, kFurHint,
          "shampoo", "dummyHead_0", kDrop, "ani2", "shampooDrop", "shampooBubbles",
          {{Layer::headFoam, +1}}, none(), false, false,
          {{Layer::headFoam, 255}}, true, {"shampooDrop", "shampooBubbles"},
-         {905, 411}, {wait(0.2), rotation("shampoo", 0.1f), kitty("ani1"), expression(), wait(1.0),
-                      sceneLoop("showerAni2"), set(&Flags::shower2Ready)},
+         {905, 411}, {cue::wait(0.2), cue::rotation("shampoo", 0.1f), cue::kitty("ani1"), cue::expression(), cue::wait(1.0),
+                      cue::sceneLoop("showerAni2"), cue::set(&Flags::shower2Ready)},
          {"shampooDrop", "shampooBubbles"}, true, {905, 411},
-         {wait(0.2), rotation("shampoo", 0.1f), sceneLoop("shampooAni"), openGate()}, std::nullopt},
+         {cue::wait(0.2), cue::rotation("shampoo", 0.1f), cue::sceneLoop("shampooAni"), cue::openGate()}, std::nullopt},
 
         {"fur rinse",
-         "shower2", &Flags::shower2Ready, &Flags::shower2Held, 370, {scale("shower2", 1.0f), show("shower2")}, kFurHint,
+         "shower2", &Flags::shower2Ready, &Flags::shower2Held, 370, {cue::scale("shower2", 1.0f), cue::show("shower2")}, kFurHint,
          "shower2", "dummyHead_0", kShower, "ani2", "showerDrop_0", nullptr,
          {{Layer::waterDrops, +1}, {Layer::headFoam, -1}}, none(), false, false,
          {{Layer::headFoam, 0}, {Layer::waterDrops, 255}}, true, {"showerDrop_0"},
-         {871, 265}, {wait(0.2), kitty("ani1"), expression(), wait(1.0), sceneLoop("towelAni2"),
-                      set(&Flags::towel2Ready), sound(kTowelVoice)},
-         {"showerDrop_0"}, true, {871, 265}, {wait(0.2), sceneLoop("showerAni2"), openGate()}, 0.4735f},
+         {871, 265}, {cue::wait(0.2), cue::kitty("ani1"), cue::expression(), cue::wait(1.0), cue::sceneLoop("towelAni2"),
+                      cue::set(&Flags::towel2Ready), cue::sound(kTowelVoice)},
+         {"showerDrop_0"}, true, {871, 265}, {cue::wait(0.2), cue::sceneLoop("showerAni2"), cue::openGate()}, 0.4735f},
 
         {"fur drying",
-         "towel2", &Flags::towel2Ready, &Flags::towel2Held, 420, {hide("towel2"), show("towel22")}, kFurHint,
+         "towel2", &Flags::towel2Ready, &Flags::towel2Held, 420, {cue::hide("towel2"), cue::show("towel22")}, kFurHint,
          "towel22", "dummyHead_0", kTowel, nullptr, nullptr, nullptr,
          {{Layer::waterDrops, -1}}, none(), true, false,
          {{Layer::waterDrops, 0}}, false, {},
-         {898, 273}, {wait(0.2), hide("towel22"), show("towel2"), expression(), kitty("ani1"), wait(1.0),
-                      sceneLoop("seamerAni"), set(&Flags::steamerReady)},
-         {}, true, {898, 273}, {wait(0.2), hide("towel22"), show("towel2"), sceneLoop("towelAni2"), openGate()},
+         {898, 273}, {cue::wait(0.2), cue::hide("towel22"), cue::show("towel2"), cue::expression(), cue::kitty("ani1"), cue::wait(1.0),
+                      cue::sceneLoop("seamerAni"), cue::set(&Flags::steamerReady)},
+         {}, true, {898, 273}, {cue::wait(0.2), cue::hide("towel22"), cue::show("towel2"), cue::sceneLoop("towelAni2"), cue::openGate()},
          std::nullopt},
 
         {"steam",
-         "steamer", &Flags::steamerReady, &Flags::steamerHeld, 470, {scale("steamer", 0.9f)}, kFurHint,
+         "steamer", &Flags::steamerReady, &Flags::steamerHeld, 470, {cue::scale("steamer", 0.9f)}, kFurHint,
          "steamer", "dummyHead_0", "sounds/spa/staitner.mp3", "ani4", "steamerparticle", nullptr,
          {{Layer::dummyHead_0, +1}}, none(), false, false,
          {{Layer::dummyHead_0, 0}}, true, {"steamerparticle"},
-         {904.88f, 119.15f}, {kitty("ani1"), expression(), wait(1.0), wait(1.0), scene("oilCome"), wait(1.0),
-                              sceneLoop("oilAni"), set(&Flags::oilReady), sound(kOilVoice)},
-         {"steamerparticle"}, true, {904.88f, 119.15f}, {wait(0.2), sceneLoop("seamerAni"), openGate()}, 0.6535f},
+         {904.88f, 119.15f}, {cue::kitty("ani1"), cue::expression(), cue::wait(1.0), cue::wait(1.0), cue::scene("oilCome"), cue::wait(1.0),
+                              cue::sceneLoop("oilAni"), cue::set(&Flags::oilReady), cue::sound(kOilVoice)},
+         {"steamerparticle"}, true, {904.88f, 119.15f}, {cue::wait(0.2), cue::sceneLoop("seamerAni"), cue::openGate()}, 0.6535f},
 
         {"oil",
-         "oil", &Flags::oilReady, &Flags::oilHeld, 570, {scale("oil", 1.0f), rotation("oil", -28)}, kFurHint,
+         "oil", &Flags::oilReady, &Flags::oilHeld, 570, {cue::scale("oil", 1.0f), cue::rotation("oil", -28)}, kFurHint,
          "oil", "dummyHead_0", kDrop, "ani2", "oilDrop", nullptr,
          {{Layer::dummyHead_0, +1}}, none(), false, false,
          {{Layer::dummyHead_0, 0}}, true, {"oilDrop"},
-         {901, 136.62f}, {wait(0.2), rotation("oil", 0.1f), kitty("ani1"), expression(), wait(1.0),
-                          sceneLoop("handRubAni1"), set(&Flags::handRubReady), sound(kHandRubVoice)},
-         {"oilDrop"}, true, {901, 136.62f}, {wait(0.2), rotation("oil", 0.1f), sceneLoop("oilAni"), openGate()},
+         {901, 136.62f}, {cue::wait(0.2), cue::rotation("oil", 0.1f), cue::kitty("ani1"), cue::expression(), cue::wait(1.0),
+                          cue::sceneLoop("handRubAni1"), cue::set(&Flags::handRubReady), cue::sound(kHandRubVoice)},
+         {"oilDrop"}, true, {901, 136.62f}, {cue::wait(0.2), cue::rotation("oil", 0.1f), cue::sceneLoop("oilAni"), cue::openGate()},
          0.5378f},
 
         {"oil rub",
@@ -148,37 +146,37 @@ const std::vector<RubTool>& rubTools() {
          "handRub", "dummyHead_0", kRubbing, nullptr, "paintStar", nullptr,
          {{Layer::oil, +1}}, {T::step, 0.7, {Layer::oil, -1}}, false, true,
          {{Layer::oil, 0}}, false, {"paintStar"},
-         {457, 382}, {kitty("ani2"), expression(), wait(1.0), sceneLoop("conditionerAni"),
-                      set(&Flags::conditionerReady), sound(kConditionerVoice)},
-         {"shampooBubbles"}, true, {457.32f, 382}, {sceneLoop("handRubAni1"), openGate()}, std::nullopt},
+         {457, 382}, {cue::kitty("ani2"), cue::expression(), cue::wait(1.0), cue::sceneLoop("conditionerAni"),
+                      cue::set(&Flags::conditionerReady), cue::sound(kConditionerVoice)},
+         {"shampooBubbles"}, true, {457.32f, 382}, {cue::sceneLoop("handRubAni1"), cue::openGate()}, std::nullopt},
 
         {"conditioner",
          "conditioner", &Flags::conditionerReady, &Flags::conditionerHeld, 720,
-         {scale("conditioner", 1.0f), rotation("conditioner", -28)}, kFurHint,
+         {cue::scale("conditioner", 1.0f), cue::rotation("conditioner", -28)}, kFurHint,
          "conditioner", "dummyHead_0", kDrop, "ani2", "conditionerDrop", nullptr,
          {{Layer::dummyHead_0, +1}}, none(), false, false,
          {{Layer::dummyHead_0, 0}}, true, {"conditionerDrop"},
-         {894, 140}, {wait(0.2), rotation("conditioner", 0.1f), kitty("ani1"), expression(), wait(1.0),
-                      sceneLoop("handRubAni2"), set(&Flags::handRub2Ready), sound(kHandRubVoice)},
+         {894, 140}, {cue::wait(0.2), cue::rotation("conditioner", 0.1f), cue::kitty("ani1"), cue::expression(), cue::wait(1.0),
+                      cue::sceneLoop("handRubAni2"), cue::set(&Flags::handRub2Ready), cue::sound(kHandRubVoice)},
          {"conditionerDrop"}, true, {894.84f, 140.82f},
-         {wait(0.2), rotation("conditioner", 0.1f), sceneLoop("conditionerAni"), openGate()}, 0.3912f},
+         {cue::wait(0.2), cue::rotation("conditioner", 0.1f), cue::sceneLoop("conditionerAni"), cue::openGate()}, 0.3912f},
 
         {"conditioner rub",
          "handRub", &Flags::handRub2Ready, &Flags::handRub2Held, 770, {}, std::nullopt,
          "handRub", "dummyHead_0", kRubbing, nullptr, "paintStar", nullptr,
          {{Layer::gel, +1}}, {T::step, 0.7, {Layer::gel, -1}}, false, true,
          {{Layer::gel, 0}}, false, {"paintStar"},
-         {457, 382}, {kitty("ani2"), expression(), wait(1.0), scene("dryerCme"), wait(1.0), hand(519, 446),
-                      set(&Flags::dryerReady), kittyPause(300), sound(kDryerVoice)},
-         {"shampooBubbles"}, true, {457.32f, 382}, {sceneLoop("handRubAni2"), openGate()}, std::nullopt},
+         {457, 382}, {cue::kitty("ani2"), cue::expression(), cue::wait(1.0), cue::scene("dryerCme"), cue::wait(1.0), cue::hand(519, 446),
+                      cue::set(&Flags::dryerReady), cue::kittyPause(300), cue::sound(kDryerVoice)},
+         {"shampooBubbles"}, true, {457.32f, 382}, {cue::sceneLoop("handRubAni2"), cue::openGate()}, std::nullopt},
 
         {"soap",
          "soap", &Flags::soapReady, &Flags::soapHeld, 1200, {}, engine::Vec2{493, 145},
          "soap", "dummyHands", "sounds/spa/bubbles.mp3", nullptr, "bubblesSoap2", nullptr,
          {{Layer::armFoam, +1}}, none(), false, false,
          {{Layer::armFoam, 255}}, true, {"bubblesSoap2"},
-         {757.11f, 131.12f}, {wait(0.2), expression(), wait(1.0), hand(309, 130), setCount(&Flags::tubReady, 1)},
-         {"bubblesSoap2"}, true, {757.11f, 131.12f}, {wait(0.2), sceneLoop("soappAni2"), openGate()}, std::nullopt},
+         {757.11f, 131.12f}, {cue::wait(0.2), cue::expression(), cue::wait(1.0), cue::hand(309, 130), cue::setCount(&Flags::tubReady, 1)},
+         {"bubblesSoap2"}, true, {757.11f, 131.12f}, {cue::wait(0.2), cue::sceneLoop("soappAni2"), cue::openGate()}, std::nullopt},
     };
     // clang-format on
     return tools;

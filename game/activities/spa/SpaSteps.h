@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "game/base/Cues.h"
 
 namespace game::spa {
 
@@ -49,77 +50,10 @@ enum class Layer {
 };
 inline constexpr int kLayerCount = 10;
 
-/// One timed action of a step sequence. Sequences run on a node; waits are seconds.
-struct Cue {
-    enum class Kind {
-        wait,         // a
-        sound,        // name once
-        soundLoop,    // name looped
-        stopSounds,
-        sparkle,      // restart "shineStars", "sounds/completion.mp3"
-        expression,   // "sounds/expressions/<lrand48() % 9>.mp3"
-        scene,        // scene timeline: name once
-        sceneLoop,
-        kitty,        // kitty action timeline: name once
-        kittyLoop,
-        kittyPause,   // kitty action timeline held at frame a
-        breathLoop,   // kitty breathing timeline: name looped
-        breathPause,  // kitty breathing timeline held at frame a
-        show,         // node name
-        hide,
-        rotation,     // node name to a degrees
-        scale,        // node name to scale a
-        pulse,        // node name pulses: scaleUpDown(node, 0.3, 1.1, 1.0)
-        stopActions,  // node name
-        hand,         // hand pointer shown at (a, b)
-        handHide,
-        setFlag,      // flag
-        clearFlag,
-        setCount,     // count = a
-        slide,        // the running node to (a, b) over 0.2 s
-        fadeOut,      // the running node over a seconds
-        openGate,     // scene touch gate open
-        finish,       // the activity finish
-    };
-    Kind kind;
-    const char* name = nullptr;
-    double a = 0, b = 0;
-    Flag flag = nullptr;
-    Count count = nullptr;
-};
+using Cue = game::Cue<Flags>;
+using Cues = game::CueList<Flags>;
+using cue = game::CueMaker<Flags>;
 
-namespace cue {
-constexpr Cue wait(double s) { return {Cue::Kind::wait, nullptr, s}; }
-constexpr Cue sound(const char* f) { return {Cue::Kind::sound, f}; }
-constexpr Cue soundLoop(const char* f) { return {Cue::Kind::soundLoop, f}; }
-constexpr Cue stopSounds() { return {Cue::Kind::stopSounds}; }
-constexpr Cue sparkle() { return {Cue::Kind::sparkle}; }
-constexpr Cue expression() { return {Cue::Kind::expression}; }
-constexpr Cue scene(const char* anim) { return {Cue::Kind::scene, anim}; }
-constexpr Cue sceneLoop(const char* anim) { return {Cue::Kind::sceneLoop, anim}; }
-constexpr Cue kitty(const char* anim) { return {Cue::Kind::kitty, anim}; }
-constexpr Cue kittyLoop(const char* anim) { return {Cue::Kind::kittyLoop, anim}; }
-constexpr Cue kittyPause(int frame) { return {Cue::Kind::kittyPause, nullptr, float(frame)}; }
-constexpr Cue breathLoop(const char* anim) { return {Cue::Kind::breathLoop, anim}; }
-constexpr Cue breathPause(int frame) { return {Cue::Kind::breathPause, nullptr, float(frame)}; }
-constexpr Cue show(const char* node) { return {Cue::Kind::show, node}; }
-constexpr Cue hide(const char* node) { return {Cue::Kind::hide, node}; }
-constexpr Cue rotation(const char* node, float deg) { return {Cue::Kind::rotation, node, deg}; }
-constexpr Cue scale(const char* node, float s) { return {Cue::Kind::scale, node, s}; }
-constexpr Cue pulse(const char* node) { return {Cue::Kind::pulse, node}; }
-constexpr Cue stopActions(const char* node) { return {Cue::Kind::stopActions, node}; }
-constexpr Cue hand(float x, float y) { return {Cue::Kind::hand, nullptr, x, y}; }
-constexpr Cue handHide() { return {Cue::Kind::handHide}; }
-constexpr Cue set(Flag f) { return {Cue::Kind::setFlag, nullptr, 0, 0, f}; }
-constexpr Cue clear(Flag f) { return {Cue::Kind::clearFlag, nullptr, 0, 0, f}; }
-constexpr Cue setCount(Count c, int v) { return {Cue::Kind::setCount, nullptr, float(v), 0, nullptr, c}; }
-constexpr Cue slide(engine::Vec2 to) { return {Cue::Kind::slide, nullptr, to.x, to.y}; }
-constexpr Cue fadeOut(double s) { return {Cue::Kind::fadeOut, nullptr, s}; }
-constexpr Cue openGate() { return {Cue::Kind::openGate}; }
-constexpr Cue finish() { return {Cue::Kind::finish}; }
-}  // namespace cue
-
-using Cues = std::vector<Cue>;
 
 /// A layer's opacity stepped by delta, modulo 256.
 struct LayerStep {
