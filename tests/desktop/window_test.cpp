@@ -20,6 +20,8 @@
 #include <sstream>
 #include <thread>
 
+#include <X11/Xlib.h>
+
 #include "tests/desktop/picture.h"
 #include "tests/support/scenario.h"
 
@@ -127,13 +129,15 @@ protected:
     }
 
     /// Starts the game in a window with a trace (and more options).
-    std::unique_ptr<Child> launch(const std::vector<std::string>& extra = {}) {
+    std::unique_ptr<Child> launch(const std::vector<std::string>& extra = {}, const std::vector<std::string>& env = {}) {
         std::vector<std::string> args = {VM_BINARY, "--data-dir", dir_ + "/data", "--assets", VM_ASSET_DIR, "--trace", trace()};
         args.insert(args.end(), extra.begin(), extra.end());
         // Photos go to the test's folder; an address opened goes to no browser.
         args.insert(args.end(), {"--savedir", dir_ + "/photos"});
-        return std::make_unique<Child>(args, std::vector<std::string>{"DISPLAY=" + display_, "SDL_AUDIODRIVER=dummy",
-                                                                      "BROWSER=true", "XDG_CONFIG_HOME=" + dir_ + "/config"});
+        std::vector<std::string> environment = env;   // the first of a name counts
+        environment.insert(environment.end(), {"DISPLAY=" + display_, "SDL_AUDIODRIVER=dummy", "BROWSER=true",
+                                               "XDG_CONFIG_HOME=" + dir_ + "/config"});
+        return std::make_unique<Child>(args, environment);
     }
     std::string trace() const { return dir_ + "/window.jsonl"; }
     bool traced(const std::string& fragment) const { return readFile(trace()).find(fragment) != std::string::npos; }
@@ -175,6 +179,20 @@ protected:
         size_t n = 0;
         for (size_t at = t.find(fragment); at != std::string::npos; at = t.find(fragment, at + 1)) ++n;
         return n;
+    }
+    /// The window manager's close button: WM_DELETE_WINDOW sent to the window.
+    void closeButton(const std::string& id) const {
+        Display* d = XOpenDisplay(display_.c_str());
+        ASSERT_NE(d, nullptr);
+        XEvent ev{};
+        ev.xclient.type = ClientMessage;
+        ev.xclient.window = Window(std::stoul(id));
+        ev.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+        ev.xclient.format = 32;
+        ev.xclient.data.l[0] = long(XInternAtom(d, "WM_DELETE_WINDOW", False));
+        ev.xclient.data.l[1] = CurrentTime;
+        XSendEvent(d, ev.xclient.window, False, NoEventMask, &ev);
+        XCloseDisplay(d);
     }
     std::string window() const {
         std::string id = x("xdotool search --sync --name 'Velvet Meadow'");
@@ -273,6 +291,23 @@ TEST_F(WindowTest, KioskKeepsBackKeysFromTheGameAndEndsOnlyOnTheHeldChord) {
     const bool ended = waitFor([&] { return !game->running(); }, 10s);
     x("xdotool keyup --window " + id + " ctrl+alt+q");
     ASSERT_TRUE(ended) << "Ctrl+Alt+Q held did not end the kiosk";
+    EXPECT_EQ(game->stop(), 0);
+}
+
+TEST_F(WindowTest, TheCloseButtonEndsTheGameButNotAKiosk) {
+    {
+        auto kiosk = launch({"--kiosk"});
+        ASSERT_TRUE(waitForTrace(kMainMenu));
+        closeButton(window());
+        std::this_thread::sleep_for(2s);
+        EXPECT_TRUE(kiosk->running()) << "the close button ended a kiosk";
+        EXPECT_EQ(kiosk->stop(), 0);
+    }
+    std::filesystem::remove(trace());
+    auto game = launch();
+    ASSERT_TRUE(waitForTrace(kMainMenu));
+    closeButton(window());
+    EXPECT_TRUE(waitFor([&] { return !game->running(); }, 10s)) << "the close button did not end the game";
     EXPECT_EQ(game->stop(), 0);
 }
 
@@ -427,6 +462,42 @@ TEST_F(WindowTest, ASavedPhotoLandsInTheFolderWithItsSignOnScreen) {
         for (int x0 = 0; x0 < a.width; x0 += 4) differ += a.at(x0, y) != b.at(x0, y);
     EXPECT_GT(differ, 2000u) << "no sign of the photo on screen";
     EXPECT_EQ(game->stop(), 0);
+}
+
+/// The loudest sample the game sent to its audio device (16-bit stereo through SDL's disk driver).
+int loudest(const std::string& raw) {
+    std::ifstream in(raw, std::ios::binary);
+    int peak = 0;
+    int16_t sample = 0;
+    while (in.read(reinterpret_cast<char*>(&sample), sizeof sample)) peak = std::max(peak, std::abs(int(sample)));
+    return peak;
+}
+
+TEST_F(WindowTest, TheGrownUpsVolumeAppliesToEverythingAndNoSoundOpensNoDevice) {
+    struct Case {
+        std::vector<std::string> options;
+        int peak = 0;
+        bool device = true;
+    } cases[] = {{{}}, {{"--volume", "40"}}, {{"--mute"}}, {{"--volume", "0"}}, {{"--nosound"}}};
+    for (Case& c : cases) {
+        const std::string raw = dir_ + "/audio.raw";
+        std::filesystem::remove(raw);
+        std::filesystem::remove(trace());
+        auto game = launch(c.options, {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + raw});
+        // The main menu's track and its welcome line.
+        ASSERT_TRUE(waitForTrace(kMainMenu));
+        std::this_thread::sleep_for(3s);
+        EXPECT_EQ(game->stop(), 0);
+        c.device = std::filesystem::exists(raw);
+        c.peak = c.device ? loudest(raw) : 0;
+    }
+    EXPECT_GT(cases[0].peak, 2000) << "full volume is heard";
+    EXPECT_GT(cases[1].peak, cases[0].peak / 5) << "40 is heard";
+    EXPECT_LT(cases[1].peak, cases[0].peak * 3 / 5) << "40 is quieter than 100";
+    EXPECT_EQ(cases[2].peak, 0) << "muted";
+    EXPECT_EQ(cases[3].peak, 0) << "volume 0";
+    EXPECT_TRUE(cases[2].device);
+    EXPECT_FALSE(cases[4].device) << "--nosound opened the audio device";
 }
 
 }  // namespace
