@@ -119,36 +119,45 @@ def fringe_path(f, top, left, right, bottom_y, scallops, depth, sides_y):
 def salon_layers():
     nat = HAIR["natural"]
     rnd = random.Random(7)
-    # messy hair on the crown: tousled locks pointing every way, between and around the ears
+    # messy hair on the crown: a tousled mop, locks sticking out every way, frizz
     f = Frame(260, 110, 0, 80)
-    paths = [fringe_path(f, 122, -100, 100, 44, 6, -8, 30)]
-    for a in range(-80, 81, 20):
-        r = math.radians(a)
-        x0, y0 = 70 * math.sin(r), 60 + 40 * math.cos(r)
-        L = 30 + rnd.random() * 18
-        paths.append(lock(f, x0, y0, x0 + L * math.sin(r + rnd.uniform(-0.5, 0.5)),
-                          y0 + L * math.cos(r + rnd.uniform(-0.5, 0.5)), 18,
-                          bend=rnd.uniform(-0.3, 0.3)))
-    for x in (-96, -82, 82, 96):  # stray locks over the cheeks
-        paths.append(lock(f, x, 50, x + (14 if x > 0 else -14), 26, 14, bend=0.3))
+    paths = [fringe_path(f, 116, -96, 96, 48, 6, -6, 34)]
+    for k in range(15):
+        a = math.radians(-100 + k * (200 / 14) + rnd.uniform(-6, 6))
+        x0, y0 = 64 * math.sin(a), 66 + 42 * math.cos(a)
+        L = 24 + rnd.random() * 26
+        t = a + rnd.uniform(-0.7, 0.7)
+        paths.append(lock(f, x0, y0, x0 + L * math.sin(t), y0 + L * math.cos(t), 16 + rnd.random() * 8,
+                          bend=rnd.uniform(-0.35, 0.35)))
+    for x, tx, ty in ((-70, -96, 30), (-40, -58, 30), (36, 52, 28), (74, 100, 32), (-8, -20, 34), (14, 30, 36)):
+        paths.append(lock(f, x, 56, tx, ty, 14, bend=rnd.uniform(-0.4, 0.4)))  # locks over the brow
     merged(f, paths, nat, 1.6)
-    strands(f, [[("M", -50, 80), ("Q", -30, 60, -44, 44)], [("M", 10, 100), ("Q", 30, 70, 12, 50)],
-                [("M", 50, 84), ("Q", 66, 66, 56, 48)], [("M", -20, 110), ("Q", -6, 90, -18, 70)]],
-                nat, 2)
-    shine(f, -40, 100, 26, 8)
+    frizz = []
+    for k in range(9):
+        x = -80 + k * 20 + rnd.uniform(-5, 5)
+        y = 70 + rnd.uniform(0, 36)
+        frizz.append([("M", x, y), ("C", x + 8, y + 10, x - 8, y + 16, x + 4, y + 24)])
+    strands(f, frizz, nat, 1.8, opacity=0.6)
+    shine(f, -34, 100, 22, 7)
     f.save("hairstyle/hairback.svg")
 
-    # tangles: knotted loops across the forehead
+    # tangles: a shaggy fringe with knotted loops and stray ends
     f = Frame(250, 70, 0, 55)
-    paths = [fringe_path(f, 88, -110, 110, 46, 7, 6, 34)]
+    paths = [fringe_path(f, 80, -108, 108, 46, 7, 6, 34)]
+    for k in range(9):  # a shaggy top edge that melts into the messy crown
+        x = -96 + k * 24
+        paths.append(lock(f, x, 70, x + rnd.uniform(-14, 14), 88 + rnd.uniform(0, 4), 20, bend=rnd.uniform(-0.3, 0.3)))
+    for x, tx, ty in ((-96, -112, 26), (-50, -64, 30), (20, 8, 30), (62, 80, 28), (100, 116, 30)):
+        paths.append(lock(f, x, 48, tx, ty, 12, bend=0.3))
     merged(f, paths, nat, 1.6)
-    knots = []
-    for i, x in enumerate(range(-90, 91, 30)):
-        y = 60 + (i % 2) * 12
-        knots.append([("M", x - 12, y), ("C", x - 12, y + 16, x + 12, y + 16, x + 10, y),
-                      ("C", x + 8, y - 12, x - 8, y - 10, x - 4, y + 4),
-                      ("C", x, y + 10, x + 14, y + 4, x + 16, y - 6)])
-    strands(f, knots, nat, 2.2, opacity=0.75)
+    loops = []
+    for x, y, r, ang in ((-78, 64, 9, 20), (-40, 70, 11, -30), (-4, 60, 8, 50), (34, 68, 10, -10), (72, 62, 9, 35),
+                         (-58, 54, 6, -40), (54, 54, 6, 10), (12, 74, 7, 70)):
+        for k, (dx, dy, sc) in enumerate(((0, 0, 1.0), (r * 0.5, -r * 0.3, 0.7), (-r * 0.4, r * 0.2, 0.55))):
+            cx, cy = f.p(x + dx, y + dy)
+            loops.append(el("ellipse", cx=cx, cy=cy, rx=r * sc, ry=r * sc * 0.6,
+                            transform="rotate(%s %s %s)" % (ang + k * 50, fmt(cx), fmt(cy))))
+    f.svg.group(loops, fill="none", stroke=nat[3], stroke_width=1.6, opacity=0.75)
     f.save("hairstyle/hairFront_0.svg")
 
     # combed: a smooth parted fringe with comb lines and a shine
@@ -223,17 +232,20 @@ def salon_layers():
     shine(f, -128, -30, 8, 40, angle=-6)
     f.save("hairstyle/hairStraight.svg")
 
-    # curly hair behind the head: a ring of big curls
+    # curly hair behind the head: a mass of big curls
     f = Frame(380, 320, 0, -70)
-    pts = [(-150, 30), (-165, -30), (-160, -95), (-140, -160), (-100, -205), (-50, -215),
-           (0, -212), (50, -215), (100, -205), (140, -160), (160, -95), (165, -30), (150, 30),
-           (120, 70), (-120, 70)]
-    paths = [f.d([("M", *f_xy(x, y, 36, 0)), ] + circle_cmds(x, y, 36)) for x, y in pts]
-    paths.append(f.d([("M", -140, 40), ("L", 140, 40), ("L", 130, -190), ("L", -130, -190), ("Z",)]))
+    ring = [(-150, 30), (-165, -30), (-160, -95), (-140, -160), (-100, -205), (-50, -215), (0, -212),
+            (50, -215), (100, -205), (140, -160), (160, -95), (165, -30), (150, 30), (110, 66), (-110, 66),
+            (-60, 80), (60, 80), (0, 84)]
+    inner = [(x, y) for x in (-100, -50, 0, 50, 100) for y in (30, -30, -90, -150)]
+    pts = inner + ring
+    paths = [f.d([("M", *f_xy(x, y, 36, 0))] + circle_cmds(x, y, 36)) for x, y in pts]
     merged(f, paths, nat, 2)
-    for x, y in pts:
+    for x, y in ring:
         strands(f, [[("M", x - 14, y + 6), ("C", x - 16, y - 14, x + 14, y - 14, x + 12, y + 2),
                      ("C", x + 10, y + 12, x - 4, y + 10, x - 2, y)]], nat, 2.2, opacity=0.6)
+    for x, y in ring[:6]:
+        shine(f, x - 10, y + 12, 9, 4, opacity=0.3)
     f.save("hairstyle/hairCurl.svg")
 
 
