@@ -72,8 +72,6 @@
 
   function offerPhoto(path, name) {
     const file = new File([FS.readFile(path)], name, { type: 'image/png' });
-    document.getElementById('flash').hidden = false;
-    setTimeout(() => { document.getElementById('flash').hidden = true; }, 450);
     if (navigator.canShare && navigator.canShare({ files: [file] })) {
       navigator.share({ files: [file] }).catch((e) => {
         if (e.name !== 'AbortError') download(file);
@@ -92,31 +90,10 @@
     setTimeout(() => URL.revokeObjectURL(a.href), 10000);
   }
 
-  // Links leave the game only past a grown-ups' check, and open in a new tab.
-  const words = ['zero', 'one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine'];
-  let pendingUrl = null;
-  let expected = 0;
-  const gate = document.getElementById('gate');
+  // The grown-ups' check has been passed in the game's own overlay.
   function openLink(url) {
-    const a = 3 + Math.floor(Math.random() * 7);
-    const b = 3 + Math.floor(Math.random() * 7);
-    expected = a + b;
-    pendingUrl = url;
-    document.getElementById('gate-sum').textContent = words[a] + ' plus ' + words[b];
-    document.getElementById('gate-answer').value = '';
-    gate.hidden = false;
+    window.open(url, '_blank', 'noopener,noreferrer');
   }
-  gate.querySelector('form').addEventListener('submit', (e) => {
-    e.preventDefault();
-    const ok = Number(document.getElementById('gate-answer').value) === expected;
-    gate.hidden = true;
-    if (ok && pendingUrl) window.open(pendingUrl, '_blank', 'noopener,noreferrer');
-    pendingUrl = null;
-  });
-  document.getElementById('gate-cancel').addEventListener('click', () => {
-    gate.hidden = true;
-    pendingUrl = null;
-  });
 
   // A page cannot close itself: the game's "yes, leave" ends here.
   function goodbye() {

@@ -36,12 +36,22 @@ bool writeAll(int fd, const char* data, size_t len) {
 
 // Moves temp to path without ever replacing a file there.
 int renameNoReplace(const char* temp, const char* path) {
+#ifdef __EMSCRIPTEN__
+    // The browser's file system has neither the flag nor hard links, and no other process:
+    // looking first is enough there.
+    if (::access(path, F_OK) == 0) {
+        errno = EEXIST;
+        return -1;
+    }
+    return std::rename(temp, path);
+#else
     if (::renameat2(AT_FDCWD, temp, AT_FDCWD, path, RENAME_NOREPLACE) == 0) return 0;
     if (errno != EINVAL && errno != ENOSYS) return -1;
     // A file system without the flag: a hard link fails on an existing name just the same.
     if (::link(temp, path) != 0) return -1;
     ::unlink(temp);
     return 0;
+#endif
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/director.h"
+#include "engine/host/host_overlay.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/frame_renderer.h"
 
@@ -13,6 +14,8 @@ namespace engine::web {
 namespace {
 
 constexpr int kDesignW = 960, kDesignH = 640;
+
+bool overlayShown(const host::HostOverlay& o) { return o.gate().shown() || o.photoSign().shown(); }
 
 class CpuPresenter : public Presenter {
 public:
@@ -23,8 +26,12 @@ public:
     ~CpuPresenter() override {
         if (frame_) SDL_DestroyTexture(frame_);
     }
-    void present(const Director& director) override {
+    void present(const Director& director, const host::HostOverlay& overlay) override {
         renderer_.render(director);
+        if (overlayShown(overlay)) {
+            host::Canvas c{const_cast<uint32_t*>(renderer_.pixels().data()), renderer_.width(), renderer_.height()};
+            overlay.paint(c);
+        }
         SDL_UpdateTexture(frame_, nullptr, renderer_.pixels().data(), renderer_.width() * 4);
         SDL_RenderCopy(r_, frame_, nullptr, nullptr);
         SDL_RenderPresent(r_);
@@ -48,8 +55,9 @@ public:
     ~GlPresenter() override {
         for (auto& [t, e] : textures_)
             if (e.sdl) SDL_DestroyTexture(e.sdl);
+        if (overlayTexture_) SDL_DestroyTexture(overlayTexture_);
     }
-    void present(const Director& director) override {
+    void present(const Director& director, const host::HostOverlay& overlay) override {
         ++frame_;
         int w = kDesignW, h = kDesignH;
         SDL_GetRendererOutputSize(r_, &w, &h);
@@ -62,6 +70,7 @@ public:
             SDL_SetRenderDrawColor(r_, 0, 0, 0, Uint8(std::lround(std::clamp(dark, 0.0, 1.0) * 255)));
             SDL_RenderFillRect(r_, nullptr);
         }
+        if (overlayShown(overlay)) drawOverlay(overlay);
         SDL_RenderPresent(r_);
         if (frame_ % 300 == 0) evict();
     }
@@ -121,6 +130,21 @@ private:
         SDL_RenderGeometry(r_, tex, v, 4, order, 6);
     }
 
+    // The overlay paints on the CPU into a clear frame that goes over the picture.
+    void drawOverlay(const host::HostOverlay& overlay) {
+        if (!overlayTexture_) {
+            overlayTexture_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kDesignW, kDesignH);
+            if (!overlayTexture_) return;
+            SDL_SetTextureBlendMode(overlayTexture_, blend_);
+            overlayPixels_.resize(size_t(kDesignW) * kDesignH);
+        }
+        std::fill(overlayPixels_.begin(), overlayPixels_.end(), 0u);
+        host::Canvas c{overlayPixels_.data(), kDesignW, kDesignH};
+        overlay.paint(c);
+        SDL_UpdateTexture(overlayTexture_, nullptr, overlayPixels_.data(), kDesignW * 4);
+        SDL_RenderCopy(r_, overlayTexture_, nullptr, nullptr);
+    }
+
     // Pictures not drawn for a while give their texture memory back.
     void evict() {
         for (auto it = textures_.begin(); it != textures_.end();) {
@@ -137,6 +161,8 @@ private:
     SDL_BlendMode blend_;
     std::unordered_map<const Texture*, Entry> textures_;
     uint64_t frame_ = 0;
+    SDL_Texture* overlayTexture_ = nullptr;
+    std::vector<uint32_t> overlayPixels_;
 };
 
 }  // namespace

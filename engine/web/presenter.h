@@ -10,14 +10,18 @@
 namespace engine {
 class Director;
 }
+namespace engine::host {
+class HostOverlay;
+}
 
 namespace engine::web {
 
 class Presenter {
 public:
     virtual ~Presenter() = default;
-    /// Draws what the director shows now, stretched over the whole drawable area.
-    virtual void present(const Director& director) = 0;
+    /// Draws what the director shows now, and the host's overlay over it, stretched over the
+    /// whole drawable area.
+    virtual void present(const Director& director, const host::HostOverlay& overlay) = 0;
     virtual const char* name() const = 0;
 };
 

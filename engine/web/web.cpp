@@ -14,7 +14,10 @@
 #include "engine/core/json_util.h"
 #include "engine/desktop/desktop_bridge_host.h"
 #include "engine/headless/services.h"
+#include "engine/host/host_overlay.h"
+#include "engine/host/photos.h"
 #include "engine/mixer/mixer_audio.h"
+#include "engine/render/frame_renderer.h"
 #include "engine/web/page.h"
 #include "engine/web/presenter.h"
 
@@ -61,13 +64,17 @@ protected:
     bool audible() const override { return audioUnlocked; }
 };
 
+/// Addresses go to the grown-ups' check, which opens them in a new tab once passed.
 class WebPlatform : public headless::Platform {
 public:
-    using headless::Platform::Platform;
+    WebPlatform(bool verbose, host::HostOverlay& overlay) : headless::Platform(verbose), overlay_(overlay) {}
     void openUrl(const std::string& url) override {
         headless::Platform::openUrl(url);
-        page::openLink(url);
+        overlay_.requestUrl(url);
     }
+
+private:
+    host::HostOverlay& overlay_;
 };
 
 void traceFields(Engine& e, const char* ev, const char* key, const char* value) {
@@ -97,7 +104,10 @@ public:
     Runtime(const headless::AppFactory& makeApp, SDL_Window* window, SDL_Renderer* renderer, bool audioOpen)
         : window_(window),
           host_(kDataDir, [this](const std::string& text) { log("bridge-host", text); }),
-          engine_(makeEngine(audioOpen)) {
+          photos_(std::string(kDataDir) + "/gallery"),
+          engine_(makeEngine(audioOpen)),
+          overlay_(true, uint64_t(emscripten_get_now() * 1000), [](const std::string& url) { page::openLink(url); },
+                   &engine_->trace()) {
         if (page::query("trace") == "1") {
             engine_->trace().setSink([this](const std::string& line) {
                 page::console(line);
@@ -130,6 +140,7 @@ public:
         int steps = 0;
         while (start >= next_ && steps < 2 && running()) {
             if (engine_->director().isAnimating()) engine_->director().tick();
+            overlay_.tick();
             next_ += 1000.0 / kFramesPerSecond;
             ++steps;
         }
@@ -137,7 +148,7 @@ public:
         if (!running()) return finish();
         if (steps == 0) return;
         const double ticked = emscripten_get_now();
-        presenter_->present(engine_->director());
+        presenter_->present(engine_->director(), overlay_);
         const double drawn = emscripten_get_now();
         times_.add(times_.tick, ticked - start);
         times_.add(times_.draw, drawn - ticked);
@@ -145,6 +156,7 @@ public:
 
     void back() {
         if (!running()) return;
+        if (overlay_.takesInput()) return overlay_.key(27);
         traceFields(*engine_, "key", "key", "back");
         engine_->events().keyPressed(KeyCode::Back);
         engine_->events().keyReleased(KeyCode::Back);
@@ -162,6 +174,13 @@ public:
         afterGameCode();
         // Whatever the game saved on its way out must reach IndexedDB before the tab may go.
         engine_->store().flush();
+    }
+
+    /// The centre of a node of the running scene as "x y" in design points, "" when none.
+    std::string nodeCentre(const std::string& path) {
+        float x = 0, y = 0;
+        if (!headless::resolvePoint(*engine_, path, x, y)) return "";
+        return std::to_string(x) + " " + std::to_string(y);
     }
 
     std::string stats() const {
@@ -189,7 +208,7 @@ private:
         store->setDeferred(true);
         s.store = std::move(store);
         s.audio = std::make_unique<WebAudio>(audioOpen);
-        auto platform = std::make_unique<WebPlatform>(page::query("log") == "1");
+        auto platform = std::make_unique<WebPlatform>(page::query("log") == "1", overlay_);
         platform_ = platform.get();
         s.platform = std::move(platform);
         return std::make_unique<Engine>("/assets", kDataDir, std::move(s));
@@ -207,10 +226,16 @@ private:
         const bool photo = name && std::string(name) == "savePhoto";
         json_decref(root);
         if (!photo) return host_.handle(json);
-        const std::string saved = host_.savePhoto();
-        if (saved.empty()) return;
+        // The gallery in the data folder keeps a copy; the device gets the picture itself.
+        const host::PhotoSaver::Result r =
+            photos_.save(std::string(kDataDir) + "/GalleryImageName.png", long(engine_->director().frame()));
+        log("photos", r.message);
+        if (r.path.empty()) return;
         page::syncData();
-        page::offerPhoto(saved, saved.substr(saved.find_last_of('/') + 1));
+        page::offerPhoto(r.path, r.path.substr(r.path.find_last_of('/') + 1));
+        FrameRenderer frame;
+        frame.render(engine_->director());
+        overlay_.photoSaved(frame.pixels().data(), frame.width(), frame.height());
     }
 
     // The first scene's hand-over is followed by one dump of the store, so a reader of the
@@ -234,6 +259,12 @@ private:
     }
 
     void touchAt(const char* phase, Vec2 p) {
+        // The grown-ups' check, while shown, takes the touches; it answers on release.
+        if (overlay_.takesInput() || overlayTouch_) {
+            overlayTouch_ = std::string(phase) != "ended" && std::string(phase) != "cancelled";
+            if (std::string(phase) == "ended") overlay_.touchEnded(p);
+            return;
+        }
         auto& ev = engine_->events();
         bool claimed = false;
         const std::string ph = phase;
@@ -285,6 +316,14 @@ private:
                 touchAt("ended", {e.tfinger.x * kDesignW, kDesignH - e.tfinger.y * kDesignH});
             }
             break;
+        case SDL_KEYDOWN: {
+            const SDL_Keycode k = e.key.keysym.sym;
+            if (!overlay_.takesInput() || e.key.repeat) break;
+            if (k >= SDLK_0 && k <= SDLK_9) overlay_.key(char('0' + (k - SDLK_0)));
+            else if (k >= SDLK_KP_1 && k <= SDLK_KP_0) overlay_.key(k == SDLK_KP_0 ? '0' : char('1' + (k - SDLK_KP_1)));
+            else if (k == SDLK_BACKSPACE) overlay_.key('\b');
+            break;
+        }
         case SDL_KEYUP: {
             // Escape is the device back key, delivered on release; the page turns the back
             // gesture into the same call.
@@ -314,14 +353,16 @@ private:
 
     SDL_Window* window_;
     desktop::DesktopBridgeHost host_;
+    host::PhotoSaver photos_;
     WebPlatform* platform_ = nullptr;
     std::unique_ptr<Engine> engine_;
+    host::HostOverlay overlay_;
     std::unique_ptr<Presenter> presenter_;
     std::unique_ptr<Application> app_;
     Held held_ = kNone;
     SDL_FingerID finger_ = 0;
     double next_ = 0;
-    bool background_ = false, sawScene_ = false, dumped_ = false, finished_ = false;
+    bool background_ = false, sawScene_ = false, dumped_ = false, finished_ = false, overlayTouch_ = false;
     FrameTimes times_;
 };
 
@@ -364,6 +405,13 @@ EMSCRIPTEN_KEEPALIVE void vm_web_visibility(int visible) {
 }
 
 EMSCRIPTEN_KEEPALIVE void vm_web_audio_unlocked() { engine::web::audioUnlocked = true; }
+
+/// Where a node is ("@A/B" of the scripts, without the "@"): lets a browser test touch it.
+EMSCRIPTEN_KEEPALIVE const char* vm_web_node_centre(const char* path) {
+    static std::string text;
+    text = engine::web::runtime ? engine::web::runtime->nodeCentre(path) : "";
+    return text.c_str();
+}
 
 /// Frame times so far, as JSON (the benchmark page reads them).
 EMSCRIPTEN_KEEPALIVE const char* vm_web_frame_stats() {
