@@ -34,7 +34,8 @@ bool writeAll(int fd, const char* data, size_t len) {
     return true;
 }
 
-// Moves temp to path without ever replacing a file there.
+}  // namespace
+
 int renameNoReplace(const char* temp, const char* path) {
 #ifdef __EMSCRIPTEN__
     // The browser's file system has neither the flag nor hard links, and no other process:
@@ -53,8 +54,6 @@ int renameNoReplace(const char* temp, const char* path) {
     return 0;
 #endif
 }
-
-}  // namespace
 
 std::string atomicTempPrefix(const std::string& path) { return path + ".tmp."; }
 

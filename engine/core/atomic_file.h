@@ -17,6 +17,9 @@ enum class Replace { Allowed, Never };
 bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string* error = nullptr,
                          Replace replace = Replace::Allowed);
 
+/// Renames from to to unless a file is there already (then -1 with errno EEXIST); 0 when moved.
+int renameNoReplace(const char* from, const char* to);
+
 /// What the temporary files of `path` start with; one left behind was cut off by a kill.
 std::string atomicTempPrefix(const std::string& path);
 

@@ -322,7 +322,7 @@ void FileSettingsStore::setAside(const std::string& problem) {
     int moved = -1;
     int err = 0;
     for (int tries = 0; tries < 100; ++tries, ++next) {
-        moved = ::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, nameOf(next).c_str(), RENAME_NOREPLACE);
+        moved = renameNoReplace(path_.c_str(), nameOf(next).c_str());
         err = errno;
         if (moved == 0 || err != EEXIST) break;
     }

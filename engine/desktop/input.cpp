@@ -4,10 +4,17 @@
 
 namespace engine::desktop {
 
-std::optional<Input> InputTranslator::touch(Input::Kind kind, Vec2 p) {
-    // A press starts a touch only when none is down; moves and releases belong to a started one.
-    if ((kind == Input::Kind::Down) == pressed_) return std::nullopt;
-    if (kind != Input::Kind::Move) pressed_ = kind == Input::Kind::Down;
+std::optional<Input> InputTranslator::touch(Input::Kind kind, Vec2 p, Source from, SDL_FingerID finger) {
+    // A press starts a touch only when none is down; moves and releases belong to the mouse or
+    // the finger that started it, so a second finger neither moves nor ends it.
+    if (kind == Input::Kind::Down) {
+        if (source_ != Source::None) return std::nullopt;
+        source_ = from;
+        finger_ = finger;
+        return Input{kind, p};
+    }
+    if (source_ != from || (from == Source::Finger && finger != finger_)) return std::nullopt;
+    if (kind == Input::Kind::Up) source_ = Source::None;
     return Input{kind, p};
 }
 
@@ -30,15 +37,16 @@ std::optional<Input> InputTranslator::translate(const SDL_Event& e, const host::
     case SDL_MOUSEBUTTONUP:
         // Touches also arrive as mouse events; they are taken as fingers below.
         if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) return std::nullopt;
-        return touch(e.type == SDL_MOUSEBUTTONDOWN ? K::Down : K::Up, pixel(float(e.button.x), float(e.button.y)));
+        return touch(e.type == SDL_MOUSEBUTTONDOWN ? K::Down : K::Up, pixel(float(e.button.x), float(e.button.y)),
+                     Source::Mouse);
     case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID) return std::nullopt;
-        return touch(K::Move, pixel(float(e.motion.x), float(e.motion.y)));
+        return touch(K::Move, pixel(float(e.motion.x), float(e.motion.y)), Source::Mouse);
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
         const K kind = e.type == SDL_FINGERDOWN ? K::Down : e.type == SDL_FINGERMOTION ? K::Move : K::Up;
-        return touch(kind, unit(e.tfinger.x, e.tfinger.y));
+        return touch(kind, unit(e.tfinger.x, e.tfinger.y), Source::Finger, e.tfinger.fingerId);
     }
     case SDL_KEYUP: {
         // The device back key is one press and release, delivered on release as a replay of

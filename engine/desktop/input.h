@@ -27,9 +27,12 @@ public:
     std::optional<Input> translate(const SDL_Event& e, const host::Viewport& picture, int windowWidth, int windowHeight);
 
 private:
+    enum class Source { None, Mouse, Finger };
     Size design_;
-    std::optional<Input> touch(Input::Kind kind, Vec2 p);
-    bool pressed_ = false;
+    std::optional<Input> touch(Input::Kind kind, Vec2 p, Source from, SDL_FingerID finger = 0);
+    // The touch belongs to what started it: the mouse, or that one finger.
+    Source source_ = Source::None;
+    SDL_FingerID finger_ = 0;
     bool background_ = false;
 };
 

@@ -12,12 +12,14 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/json_util.h"
-#include "engine/desktop/desktop_bridge_host.h"
-#include "engine/headless/services.h"
+#include "engine/desktop/input.h"
+#include "engine/headless/runtime.h"
 #include "engine/host/host_overlay.h"
 #include "engine/host/photos.h"
 #include "engine/mixer/mixer_audio.h"
 #include "engine/render/frame_renderer.h"
+#include "engine/render/png_codec.h"
+#include "engine/runtime/services.h"
 #include "engine/web/page.h"
 #include "engine/web/presenter.h"
 
@@ -65,13 +67,10 @@ protected:
 };
 
 /// Addresses go to the grown-ups' check, which opens them in a new tab once passed.
-class WebPlatform : public headless::Platform {
+class WebPlatform : public runtime::ConsolePlatform {
 public:
-    WebPlatform(bool verbose, host::HostOverlay& overlay) : headless::Platform(verbose), overlay_(overlay) {}
-    void openUrl(const std::string& url) override {
-        headless::Platform::openUrl(url);
-        overlay_.requestUrl(url);
-    }
+    WebPlatform(bool verbose, host::HostOverlay& overlay) : ConsolePlatform(verbose), overlay_(overlay) {}
+    void openUrl(const std::string& url) override { overlay_.requestUrl(url); }
 
 private:
     host::HostOverlay& overlay_;
@@ -101,9 +100,8 @@ struct FrameTimes {
 
 class Runtime {
 public:
-    Runtime(const headless::AppFactory& makeApp, SDL_Window* window, SDL_Renderer* renderer, bool audioOpen)
+    Runtime(const runtime::Program& program, SDL_Window* window, SDL_Renderer* renderer, bool audioOpen)
         : window_(window),
-          host_(kDataDir, [this](const std::string& text) { log("bridge-host", text); }),
           photos_(std::string(kDataDir) + "/gallery"),
           engine_(makeEngine(audioOpen)),
           overlay_(true, uint64_t(emscripten_get_now() * 1000), [](const std::string& url) { page::openLink(url); },
@@ -114,11 +112,14 @@ public:
                 if (!sawScene_ && line.find("\"ev\":\"scene\"") != std::string::npos) sawScene_ = true;
             });
         }
-        engine_->bridge().setTransport([this](const std::string& json) { fromGame(json); });
+        if (program.makeBridgeHost) {
+            host_ = program.makeBridgeHost(kDataDir, [this](const std::string& text) { log("bridge-host", text); });
+            engine_->bridge().setTransport([this](const std::string& json) { host_->handle(json); });
+        }
         presenter_ = makePresenter(renderer, page::query("renderer"));
-        app_ = makeApp();
+        app_ = program.makeApp();
         if (!app_ || !app_->applicationDidFinishLaunching()) {
-            std::cerr << "velvetmeadow: the game could not start\n";
+            std::cerr << program.name << ": the game could not start\n";
             app_.reset();
         }
         afterGameCode();
@@ -133,7 +134,7 @@ public:
         SDL_Event e;
         while (SDL_PollEvent(&e)) handle(e);
         if (!running()) return finish();
-        host_.deliver(engine_->bridge());
+        if (host_) host_->deliver(engine_->bridge(), {});
         // Whole frames of 1/30 s, however often the browser calls: a 60 Hz screen ticks every
         // other call; after a stall (a hidden tab) time resumes rather than races to catch up.
         if (next_ == 0 || start - next_ > 250) next_ = start;
@@ -176,6 +177,18 @@ public:
         engine_->store().flush();
     }
 
+    /// A photo the game's host saved: a copy in the gallery, the picture to the device, the sign.
+    void offerPhoto(const std::string& capture) {
+        const host::PhotoSaver::Result r = photos_.save(capture, long(engine_->director().frame()));
+        log("photos", r.message);
+        if (r.path.empty()) return;
+        page::syncData();
+        page::offerPhoto(r.path, r.path.substr(r.path.find_last_of('/') + 1));
+        FrameRenderer frame;
+        frame.render(engine_->director());
+        overlay_.photoSaved(frame.pixels().data(), frame.width(), frame.height());
+    }
+
     /// The centre of a node of the running scene as "x y" in design points, "" when none.
     std::string nodeCentre(const std::string& path) {
         float x = 0, y = 0;
@@ -202,13 +215,16 @@ public:
 
 private:
     std::unique_ptr<Engine> makeEngine(bool audioOpen) {
-        EngineServices s = headless::makeServices(kDataDir);
+        EngineServices s;
         auto store = std::make_unique<WebStore>(std::string(kDataDir) + "/settings.json",
                                                 [](const std::string& line) { std::cerr << line << "\n"; });
         store->setDeferred(true);
         s.store = std::move(store);
-        s.audio = std::make_unique<WebAudio>(audioOpen);
-        auto platform = std::make_unique<WebPlatform>(page::query("log") == "1", overlay_);
+        s.audio = std::make_unique<runtime::TracedAudio>(std::make_unique<WebAudio>(audioOpen));
+        s.capture = std::make_unique<runtime::FrameCapture>();
+        s.pictures = std::make_unique<PngDecoder>();
+        auto platform =
+            std::make_unique<runtime::TracedPlatform>(std::make_unique<WebPlatform>(page::query("log") == "1", overlay_));
         platform_ = platform.get();
         s.platform = std::move(platform);
         return std::make_unique<Engine>("/assets", kDataDir, std::move(s));
@@ -216,26 +232,6 @@ private:
 
     void log(const std::string& tag, const std::string& text) {
         if (Engine::exists()) Engine::current().platform().log(tag, text);
-    }
-
-    /// The Java part's stand-in: photos go to the device, the rest is answered as on a desktop.
-    void fromGame(const std::string& json) {
-        json_error_t error;
-        json_t* root = json_loads(json.c_str(), 0, &error);
-        const char* name = root ? json_string_value(json_object_get(root, "calling_method_name")) : nullptr;
-        const bool photo = name && std::string(name) == "savePhoto";
-        json_decref(root);
-        if (!photo) return host_.handle(json);
-        // The gallery in the data folder keeps a copy; the device gets the picture itself.
-        const host::PhotoSaver::Result r =
-            photos_.save(std::string(kDataDir) + "/GalleryImageName.png", long(engine_->director().frame()));
-        log("photos", r.message);
-        if (r.path.empty()) return;
-        page::syncData();
-        page::offerPhoto(r.path, r.path.substr(r.path.find_last_of('/') + 1));
-        FrameRenderer frame;
-        frame.render(engine_->director());
-        overlay_.photoSaved(frame.pixels().data(), frame.width(), frame.height());
     }
 
     // The first scene's hand-over is followed by one dump of the store, so a reader of the
@@ -250,28 +246,19 @@ private:
         engine_->trace().emit("store_dump", o);
     }
 
-    void touch(const char* phase, float x, float y) {
-        // Window points → design points (origin bottom left): the design fills the canvas.
-        int w = 1, h = 1;
-        SDL_GetWindowSize(window_, &w, &h);
-        const Vec2 p{x * kDesignW / float(std::max(w, 1)), kDesignH - y * kDesignH / float(std::max(h, 1))};
-        touchAt(phase, p);
-    }
-
-    void touchAt(const char* phase, Vec2 p) {
+    void touch(const char* phase, Vec2 p) {
         // The grown-ups' check, while shown, takes the touches; it answers on release.
+        const std::string ph = phase;
         if (overlay_.takesInput() || overlayTouch_) {
-            overlayTouch_ = std::string(phase) != "ended" && std::string(phase) != "cancelled";
-            if (std::string(phase) == "ended") overlay_.touchEnded(p);
+            overlayTouch_ = ph != "ended";
+            if (ph == "ended") overlay_.touchEnded(p);
             return;
         }
         auto& ev = engine_->events();
         bool claimed = false;
-        const std::string ph = phase;
         if (ph == "began") claimed = ev.touchBegan(p);
         else if (ph == "moved") ev.touchMoved(p);
-        else if (ph == "ended") ev.touchEnded(p);
-        else ev.touchCancelled(p);
+        else ev.touchEnded(p);
         if (!engine_->trace().enabled()) return;
         json_t* o = json_object();
         json_object_set_new(o, "phase", json_string(phase));
@@ -281,57 +268,35 @@ private:
         engine_->trace().emit("touch", o);
     }
 
+    // Keys typed into the grown-ups' check: digits, rubbing out, Escape to give up.
+    bool overlayKey(const SDL_Event& e) {
+        if (!overlay_.takesInput() || (e.type != SDL_KEYDOWN && e.type != SDL_KEYUP)) return false;
+        const SDL_Keycode k = e.key.keysym.sym;
+        if (e.type == SDL_KEYUP) {
+            if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) overlay_.key(27);
+            return true;
+        }
+        if (e.key.repeat) return true;
+        if (k >= SDLK_0 && k <= SDLK_9) overlay_.key(char('0' + (k - SDLK_0)));
+        else if (k >= SDLK_KP_1 && k <= SDLK_KP_9) overlay_.key(char('1' + (k - SDLK_KP_1)));
+        else if (k == SDLK_KP_0) overlay_.key('0');
+        else if (k == SDLK_BACKSPACE) overlay_.key('\b');
+        return true;
+    }
+
     void handle(const SDL_Event& e) {
-        // One touch at a time, from the mouse or the first finger; further fingers are ignored.
-        switch (e.type) {
-        case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID && held_ == kNone) {
-                held_ = kMouse;
-                touch("began", float(e.button.x), float(e.button.y));
-            }
-            break;
-        case SDL_MOUSEMOTION:
-            if (held_ == kMouse && e.motion.which != SDL_TOUCH_MOUSEID) touch("moved", float(e.motion.x), float(e.motion.y));
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT && held_ == kMouse) {
-                held_ = kNone;
-                touch("ended", float(e.button.x), float(e.button.y));
-            }
-            break;
-        case SDL_FINGERDOWN:
-            if (held_ == kNone) {
-                held_ = kFinger;
-                finger_ = e.tfinger.fingerId;
-                touchAt("began", {e.tfinger.x * kDesignW, kDesignH - e.tfinger.y * kDesignH});
-            }
-            break;
-        case SDL_FINGERMOTION:
-            if (held_ == kFinger && e.tfinger.fingerId == finger_)
-                touchAt("moved", {e.tfinger.x * kDesignW, kDesignH - e.tfinger.y * kDesignH});
-            break;
-        case SDL_FINGERUP:
-            if (held_ == kFinger && e.tfinger.fingerId == finger_) {
-                held_ = kNone;
-                touchAt("ended", {e.tfinger.x * kDesignW, kDesignH - e.tfinger.y * kDesignH});
-            }
-            break;
-        case SDL_KEYDOWN: {
-            const SDL_Keycode k = e.key.keysym.sym;
-            if (!overlay_.takesInput() || e.key.repeat) break;
-            if (k >= SDLK_0 && k <= SDLK_9) overlay_.key(char('0' + (k - SDLK_0)));
-            else if (k >= SDLK_KP_1 && k <= SDLK_KP_0) overlay_.key(k == SDLK_KP_0 ? '0' : char('1' + (k - SDLK_KP_1)));
-            else if (k == SDLK_BACKSPACE) overlay_.key('\b');
-            break;
-        }
-        case SDL_KEYUP: {
-            // Escape is the device back key, delivered on release; the page turns the back
-            // gesture into the same call.
-            const SDL_Keycode k = e.key.keysym.sym;
-            if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) back();
-            break;
-        }
-        default: break;
+        if (overlayKey(e)) return;
+        int w = 1, h = 1;
+        SDL_GetWindowSize(window_, &w, &h);
+        const std::optional<desktop::Input> in = input_.translate(e, w, h);
+        if (!in) return;
+        using K = desktop::Input::Kind;
+        switch (in->kind) {
+        case K::Down: touch("began", in->point); break;
+        case K::Move: touch("moved", in->point); break;
+        case K::Up: touch("ended", in->point); break;
+        case K::Back: back(); break;
+        default: break;   // the page reports the hidden tab itself
         }
     }
 
@@ -349,28 +314,29 @@ private:
         emscripten_cancel_main_loop();
     }
 
-    enum Held { kNone, kMouse, kFinger };
-
     SDL_Window* window_;
-    desktop::DesktopBridgeHost host_;
+    std::unique_ptr<runtime::BridgeHost> host_;
     host::PhotoSaver photos_;
-    WebPlatform* platform_ = nullptr;
+    runtime::TracedPlatform* platform_ = nullptr;
     std::unique_ptr<Engine> engine_;
     host::HostOverlay overlay_;
     std::unique_ptr<Presenter> presenter_;
     std::unique_ptr<Application> app_;
-    Held held_ = kNone;
-    SDL_FingerID finger_ = 0;
+    desktop::InputTranslator input_{Size{kDesignW, kDesignH}};
     double next_ = 0;
     bool background_ = false, sawScene_ = false, dumped_ = false, finished_ = false, overlayTouch_ = false;
     FrameTimes times_;
 };
 
-std::unique_ptr<Runtime> runtime;
+std::unique_ptr<Runtime> current;
 
 }  // namespace
 
-void run(const headless::AppFactory& makeApp) {
+void offerPhoto(const std::string& capture) {
+    if (current) current->offerPhoto(capture);
+}
+
+void run(const runtime::Program& program) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::cerr << "velvetmeadow: cannot start the canvas: " << SDL_GetError() << "\n";
@@ -388,8 +354,8 @@ void run(const headless::AppFactory& makeApp) {
         return;
     }
     vm_web_library_deps();
-    runtime = std::make_unique<Runtime>(makeApp, window, renderer, audioOpen);
-    emscripten_set_main_loop([] { runtime->frame(); }, 0, 0);
+    current = std::make_unique<Runtime>(program, window, renderer, audioOpen);
+    emscripten_set_main_loop([] { current->frame(); }, 0, 0);
 }
 
 }  // namespace engine::web
@@ -397,11 +363,11 @@ void run(const headless::AppFactory& makeApp) {
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void vm_web_back() {
-    if (engine::web::runtime) engine::web::runtime->back();
+    if (engine::web::current) engine::web::current->back();
 }
 
 EMSCRIPTEN_KEEPALIVE void vm_web_visibility(int visible) {
-    if (engine::web::runtime) engine::web::runtime->visibility(visible != 0);
+    if (engine::web::current) engine::web::current->visibility(visible != 0);
 }
 
 EMSCRIPTEN_KEEPALIVE void vm_web_audio_unlocked() { engine::web::audioUnlocked = true; }
@@ -409,14 +375,14 @@ EMSCRIPTEN_KEEPALIVE void vm_web_audio_unlocked() { engine::web::audioUnlocked =
 /// Where a node is ("@A/B" of the scripts, without the "@"): lets a browser test touch it.
 EMSCRIPTEN_KEEPALIVE const char* vm_web_node_centre(const char* path) {
     static std::string text;
-    text = engine::web::runtime ? engine::web::runtime->nodeCentre(path) : "";
+    text = engine::web::current ? engine::web::current->nodeCentre(path) : "";
     return text.c_str();
 }
 
 /// Frame times so far, as JSON (the benchmark page reads them).
 EMSCRIPTEN_KEEPALIVE const char* vm_web_frame_stats() {
     static std::string text;
-    text = engine::web::runtime ? engine::web::runtime->stats() : "{}";
+    text = engine::web::current ? engine::web::current->stats() : "{}";
     return text.c_str();
 }
 

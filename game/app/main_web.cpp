@@ -1,7 +1,10 @@
 // The browser build's entry: the page has mounted the data folder and loaded the assets.
 
+#include <jansson.h>
+
 #include "engine/core/engine.h"
 #include "engine/web/web.h"
+#include "game/app/DesktopBridgeHost.h"
 #include "game/app/GameApplication.h"
 #include "game/app/keys.h"
 
@@ -17,9 +20,33 @@ public:
     }
 };
 
+/// Answers the game as a desktop does, but a photo goes to the device.
+class WebBridgeHost : public game::DesktopBridgeHost {
+public:
+    WebBridgeHost(std::string dataDir, Log log) : DesktopBridgeHost(dataDir, std::move(log)), dataDir_(std::move(dataDir)) {}
+    void handle(const std::string& json) override {
+        json_t* root = json_loads(json.c_str(), 0, nullptr);
+        const char* name = root ? json_string_value(json_object_get(root, "calling_method_name")) : nullptr;
+        const bool photo = name && std::string(name) == "savePhoto";
+        json_decref(root);
+        if (photo) engine::web::offerPhoto(dataDir_ + "/GalleryImageName.png");
+        else DesktopBridgeHost::handle(json);
+    }
+
+private:
+    std::string dataDir_;
+};
+
 }  // namespace
 
 int main() {
-    engine::web::run([] { return std::make_unique<WebGame>(); });
+    engine::web::run({
+        .name = "velvetmeadow",
+        .title = "Velvet Meadow",
+        .makeApp = [] { return std::make_unique<WebGame>(); },
+        .makeBridgeHost = [](const std::string& dataDir, engine::runtime::Log log) {
+            return std::make_unique<WebBridgeHost>(dataDir, std::move(log));
+        },
+    });
     return 0;
 }
