@@ -836,8 +836,9 @@ def category_icon(category):
         items = [g]
         if d:
             items.append(el("path", d=d, fill=white, stroke=white, stroke_width=3, stroke_linejoin="round"))
-            if category == 2:
-                items.append(circ(0, 0, 6, fill=white))
+            if category == 2:  # the knot of the bow
+                items.append(el("ellipse", cx=0, cy=0, rx=6, ry=8, fill=white, stroke=PALETTE["pink_deep"],
+                                stroke_width=2))
         elif category == 3:
             for sx in (-1, 1):
                 items.append(circ(sx * 13, 2, 10, fill="none", stroke=white, stroke_width=5))

@@ -179,11 +179,11 @@ def scissors(w, h, rel):
                  stroke_linejoin="round") for d in items]
     loops = []
     for s in (-1, 1):
-        lx, ly = w * 0.2, cy + s * h * 0.24
-        loops.append(el("ellipse", cx=lx, cy=ly, rx=w * 0.14, ry=h * 0.2, fill="none", stroke=pline,
-                        stroke_width=h * 0.13))
-        loops.append(el("ellipse", cx=lx, cy=ly, rx=w * 0.14, ry=h * 0.2, fill="none", stroke=pb,
-                        stroke_width=h * 0.09))
+        lx, ly = w * 0.2, cy + s * h * 0.22
+        loops.append(el("ellipse", cx=lx, cy=ly, rx=w * 0.13, ry=h * 0.17, fill="none", stroke=pline,
+                        stroke_width=h * 0.12))
+        loops.append(el("ellipse", cx=lx, cy=ly, rx=w * 0.13, ry=h * 0.17, fill="none", stroke=pb,
+                        stroke_width=h * 0.08))
         loops.append(el("path", d="M%s %s L%s %s" % (fmt(lx + w * 0.12), fmt(ly - s * h * 0.08), fmt(cx),
                                                       fmt(cy + s * 4)), stroke=pline, stroke_width=h * 0.12,
                         stroke_linecap="round"))
@@ -193,7 +193,7 @@ def scissors(w, h, rel):
     drop_group(svg, blades + loops)
     svg.add(el("circle", cx=cx, cy=cy, r=5, fill=sd, stroke=sline, stroke_width=2))
     for s in (-1, 1):
-        svg.add(highlight(w * 0.16, cy + s * h * 0.24 - h * 0.12, w * 0.05, h * 0.03, opacity=0.7))
+        svg.add(highlight(w * 0.16, cy + s * h * 0.22 - h * 0.11, w * 0.05, h * 0.03, opacity=0.7))
     save(svg, rel)
 
 
