@@ -167,7 +167,27 @@ bool GamePlaySceneCleaning::init(PhysicsWorld* world) {
     engine.textures().removeAll();
 
     addBlackBand(*this);
+    resetState();
+    setPhyWorld(world);
+    listenForContacts();
+    engine.events().setAccelerometerEnabled(true);
+    listenForAcceleration();
+    listenForTouches(true);
 
+    if (auto root = layout::load("level3.csb")) {
+        root_ = root.get();
+        addChild(root, 0);
+    }
+    addParticles();
+    if (root_) {
+        startLayoutTimelines();
+        findNodes();
+    }
+    addSideControls();
+    return true;
+}
+
+void GamePlaySceneCleaning::resetState() {
     for (int c = 0; c < CollectionCount; ++c) {
         CollectionState& state = collections_[c];
         const CollectionSpec& spec = kCollections[c];
@@ -181,18 +201,9 @@ bool GamePlaySceneCleaning::init(PhysicsWorld* world) {
     tools_ = {};
     rubbingSound_ = false;
     stages_ = {};
+}
 
-    setPhyWorld(world);
-    listenForContacts();
-    engine.events().setAccelerometerEnabled(true);
-    listenForAcceleration();
-    listenForTouches(true);
-
-    if (auto root = layout::load("level3.csb")) {
-        root_ = root.get();
-        addChild(root, 0);
-    }
-
+void GamePlaySceneCleaning::addParticles() {
     if (auto p = ParticleSystem::create("particles/explosion.plist")) {
         burstParticle_ = p.get();
         p->setName("burstParticle");
@@ -213,74 +224,56 @@ bool GamePlaySceneCleaning::init(PhysicsWorld* world) {
         tools_[t].particle = dynamic_cast<ParticleSystem*>(root_->find(kTools[t].particle));
         if (tools_[t].particle) tools_[t].particle->stopSystem();
     }
+}
 
-    if (root_) {
-        sceneTimeline_ = layout::timeline("level3.csb");
-        if (sceneTimeline_) {
-            root_->runAction(sceneTimeline_);
-            sceneTimeline_->gotoFrameAndPause(0);
-        }
+void GamePlaySceneCleaning::startLayoutTimelines() {
+    sceneTimeline_ = runTimeline(root_, "level3.csb");
+    pauseAt(sceneTimeline_, 0);
+    kitty_ = root_->find("kitty");
+    kittyTimeline1_ = runTimeline(kitty_, "level3_Kitty.csb");
+    kittyTimeline2_ = runTimeline(kitty_, "level3_Kitty.csb");
+    play(kittyTimeline2_, "breathing", true);
+    btns_ = root_->find("btns");
+    btnsTimeline_ = runTimeline(btns_, "level3_btns.csb");
+    pauseAt(btnsTimeline_, 0);
+    curtains_ = root_->find("curtains");
+    curtainsTimeline_ = runTimeline(curtains_, "level3_Curtains.csb");
+    pauseAt(curtainsTimeline_, 0);
+    play(curtainsTimeline_, "curtainsAni", true);
+}
 
-        moreGames_ = root_->find("moreGames");
-        if (moreGames_) {
-            moreGames_->setVisible(false);
-            moreGames_->setLocalZOrder(5);
-            moreGames_->setScale(0);
-        }
-
-        kitty_ = root_->find("kitty");
-        if (kitty_) {
-            kittyTimeline1_ = layout::timeline("level3_Kitty.csb");
-            kittyTimeline2_ = layout::timeline("level3_Kitty.csb");
-            if (kittyTimeline1_) kitty_->runAction(kittyTimeline1_);
-            if (kittyTimeline2_) {
-                kitty_->runAction(kittyTimeline2_);
-                kittyTimeline2_->play("breathing", true);
-            }
-        }
-
-        if (Node* bar = root_->find("bar")) {
-            rubbing_.bar().attach(bar, bar->child("bar1"));
-            bar->setVisible(false);
-        }
-
-        btns_ = root_->find("btns");
-        if (btns_) {
-            btnsTimeline_ = layout::timeline("level3_btns.csb");
-            if (btnsTimeline_) {
-                btns_->runAction(btnsTimeline_);
-                btnsTimeline_->gotoFrameAndPause(0);
-            }
-        }
-
-        curtains_ = root_->find("curtains");
-        if (curtains_) {
-            curtainsTimeline_ = layout::timeline("level3_Curtains.csb");
-            if (curtainsTimeline_) {
-                curtains_->runAction(curtainsTimeline_);
-                curtainsTimeline_->gotoFrameAndPause(0);
-                curtainsTimeline_->play("curtainsAni", true);
-            }
-        }
-
-        for (int k = 1; k <= 5 && btns_; ++k) {
-            btn_[k - 1] = btns_->find(numbered("btn", k));
-            if (btn_[k - 1]) btnItem_[k - 1] = btn_[k - 1]->child("item");
-        }
-
-        for (int c = 0; c < CollectionCount; ++c)
-            for (int k = 1; k <= kCollections[c].count; ++k)
-                collections_[c].items[k - 1] = root_->find(numbered(kCollections[c].item, k));
-
-        for (int c = 0; c < CollectionCount; ++c) collections_[c].target = root_->find(kCollections[c].target);
-        for (int t = 0; t < ToolCount; ++t) {
-            tools_[t].tool = root_->find(kTools[t].tool);
-            tools_[t].target = root_->find(kTools[t].target);
-            tools_[t].faded = root_->findPath(kTools[t].faded);
-        }
-        needle_ = root_->find("needle");
+void GamePlaySceneCleaning::findNodes() {
+    if (Node* bar = root_->find("bar")) {
+        rubbing_.bar().attach(bar, bar->child("bar1"));
+        bar->setVisible(false);
     }
 
+    for (int k = 1; k <= 5 && btns_; ++k) {
+        btn_[k - 1] = btns_->find(numbered("btn", k));
+        if (btn_[k - 1]) btnItem_[k - 1] = btn_[k - 1]->child("item");
+    }
+
+    for (int c = 0; c < CollectionCount; ++c)
+        for (int k = 1; k <= kCollections[c].count; ++k)
+            collections_[c].items[k - 1] = root_->find(numbered(kCollections[c].item, k));
+
+    for (int c = 0; c < CollectionCount; ++c) collections_[c].target = root_->find(kCollections[c].target);
+    for (int t = 0; t < ToolCount; ++t) {
+        tools_[t].tool = root_->find(kTools[t].tool);
+        tools_[t].target = root_->find(kTools[t].target);
+        tools_[t].faded = root_->findPath(kTools[t].faded);
+    }
+    needle_ = root_->find("needle");
+
+    moreGames_ = root_->find("moreGames");
+    if (moreGames_) {
+        moreGames_->setVisible(false);
+        moreGames_->setLocalZOrder(5);
+        moreGames_->setScale(0);
+    }
+}
+
+void GamePlaySceneCleaning::addSideControls() {
     sideControls_.add(*this, {.home = {50, 50},
                               .next = {50, 170},
                               .camera = {50, 230},
@@ -290,7 +283,6 @@ bool GamePlaySceneCleaning::init(PhysicsWorld* world) {
     sideControls_.onCapture = [this] {
         if (burstParticle_) burstParticle_->stopSystem();
     };
-    return true;
 }
 
 void GamePlaySceneCleaning::setPhyWorld(PhysicsWorld* world) {

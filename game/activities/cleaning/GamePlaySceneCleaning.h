@@ -82,6 +82,13 @@ private:
         bool active = false;
     };
 
+    // Set-up.
+    void resetState();
+    void addParticles();
+    void startLayoutTimelines();
+    void findNodes();
+    void addSideControls();
+
     // Stage chain.
     void runEntrySequence();
     void openCollectionStage(Collection c);
