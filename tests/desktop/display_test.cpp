@@ -20,7 +20,10 @@ struct Outcome {
 
 Outcome runWith(const std::string& env, int seconds, const std::string& extra = "") {
     const std::string dir = testing_support::freshDir("display");
-    const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + env + " timeout " +
+    // A window run loads SDL's drivers, whose libraries leak once: as for the window tests, the
+    // sanitized build checks these runs for memory errors only.
+    const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" " +
+                            env + " timeout " +
                             std::to_string(seconds) + " " + VM_BINARY + " --data-dir " + dir + "/data --assets " +
                             VM_ASSET_DIR + " " + extra + " > /dev/null 2> " + dir + "/err.txt";
     const int raw = std::system(cmd.c_str());
