@@ -155,6 +155,7 @@ TEST_F(NodeTest, HooksThatSkipTheirBaseStillEnterAndLeaveTheWholeSubtree) {
     EXPECT_EQ(log, (std::vector<std::string>{"p.enter-", "k.enter-", "k.finished", "p.finished", "p.leaving",
                                              "k.leaving", "n.enter-", "p.exit+", "k.exit+", "n.finished"}))
         << ::testing::PrintToString(log);
+    next->removeAllChildren();   // "n" logs its exit: before `log` goes, not at the engine's end
 }
 
 }  // namespace
