@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <set>
 
 #include "engine/core/engine.h"
 #include "engine/core/json_util.h"
@@ -212,6 +213,7 @@ int play(const runtime::Options& options, const runtime::Program& program, const
     Pacer pacer(kFramesPerSecond);
     host::QuitChord chord;
     bool quit = false, gameTouch = false;
+    std::set<SDL_Keycode> gateKeys;
     while (!quit && !plat.exited()) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
@@ -227,8 +229,11 @@ int play(const runtime::Options& options, const runtime::Program& program, const
             }
             if (overlay.takesInput() && e.type == SDL_KEYDOWN) {
                 if (const char k = gateKey(e.key.keysym.sym)) overlay.key(k);
+                gateKeys.insert(e.key.keysym.sym);
                 continue;
             }
+            // The release of a key the check took (Escape that closed it) is the check's too.
+            if (e.type == SDL_KEYUP && gateKeys.erase(e.key.keysym.sym)) continue;
             int w = 1, h = 1;
             window.size(w, h);
             const std::optional<Input> in = input.translate(e, host::Viewport::fit(w, h, config.keepAspect), w, h);

@@ -431,6 +431,13 @@ TEST_F(WindowTest, TheGrownUpsCheckStandsBeforeTheStorePage) {
     std::this_thread::sleep_for(1s);
     EXPECT_EQ(count(R"("ev":"url_opened")"), 1u) << "opened once";
     EXPECT_EQ(count(R"("ev":"gate","state":"passed")"), 1u);
+    // Escape gives the check up, and neither its press nor its release reaches the game.
+    ASSERT_TRUE(askForTheStore(3));
+    x("xdotool key --window " + id + " Escape");
+    ASSERT_TRUE(waitForTrace(R"("ev":"gate","state":"cancelled")", 10s));
+    std::this_thread::sleep_for(1s);
+    EXPECT_FALSE(traced(R"("ev":"key")")) << "the game saw the Escape that closed the check";
+    EXPECT_EQ(count(R"("ev":"url_opened")"), 1u);
     EXPECT_EQ(game->stop(), 0);
 }
 
