@@ -8,7 +8,9 @@
 #include <fcntl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 #include <fstream>
@@ -17,6 +19,7 @@
 
 #include "bench/game_rig.h"
 #include "bench/playthrough.h"
+#include "engine/render/frame_renderer.h"
 
 extern char** environ;
 
@@ -133,6 +136,49 @@ void BM_PlaythroughPeakMemory(benchmark::State& state) {
     state.counters["peak_MiB"] = double(peakKiB) / 1024;
 }
 BENCHMARK(BM_PlaythroughPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+/// The four playthroughs drawn frame by frame, as the window draws them: the slowest frame
+/// (logic, script input and drawing) and how many frames are over 16 ms.
+void BM_DrawnPlaythrough(benchmark::State& state) {
+    const bool tmpfs = state.range(0) != 0;
+    long frames = 0;
+    for (const char* a : kActivities) frames += scriptFrames(scriptPath(a));
+    double slowest = 0;
+    long over = 0, drawn = 0;
+    std::string where;
+    for (auto _ : state) {
+        for (const char* a : kActivities) {
+            engine::FrameRenderer renderer(960, 640);
+            long frame = 0;
+            auto last = std::chrono::steady_clock::now();
+            playScript(scriptPath(a), "", tmpfs, [&](engine::Engine& e) {
+                e.textures().setDecodingAhead(true);
+                renderer.render(e.director());
+                benchmark::DoNotOptimize(renderer.pixels().data());
+                const auto now = std::chrono::steady_clock::now();
+                const double ms = std::chrono::duration<double, std::milli>(now - last).count();
+                last = now;
+                ++frame;
+                ++drawn;
+                if (ms > 16) ++over;
+                if (ms > 16 && std::getenv("VM_BENCH_SAY_SLOW"))
+                    std::fprintf(stderr, "%s frame %ld: %.1f ms (%s)\n", a, frame, ms,
+                                 e.director().sceneToDraw() ? std::string(e.director().sceneToDraw()->className()).c_str() : "");
+                if (ms > slowest) {
+                    slowest = ms;
+                    where = std::string(a) + " frame " + std::to_string(frame);
+                }
+            });
+        }
+    }
+    state.counters["slowest_frame_ms"] = slowest;
+    state.counters["frames_over_16ms"] = double(over) / double(state.iterations());
+    state.counters["frames"] = double(drawn) / double(state.iterations());
+    state.counters["game_s_per_wall_s"] =
+        benchmark::Counter(double(frames) / 30 * double(state.iterations()), benchmark::Counter::kIsRate);
+    state.SetLabel("slowest: " + where);
+}
+BENCHMARK(BM_DrawnPlaythrough)->ArgName("store_in_shm")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 // ---- The real binary: start-up, and the four playthroughs as separate processes --------------
 

@@ -1,5 +1,7 @@
 #include "engine/core/director.h"
 
+#include <chrono>
+
 #include "engine/core/engine.h"
 #include "engine/core/json_util.h"
 
@@ -85,6 +87,14 @@ void Director::tick() {
     beforeFadeStep_ = false;
     if (skipFadeStep_) skipFadeStep_ = false;
     else if (inTransition() && ++transitionElapsed_ >= transitionFrames_) finishTransition();
+    // While the old scene still fades out, the new one's pictures are decoded a few at a time,
+    // so that its first drawn frame need not decode them all.
+    // Pictures made but not shown yet (hidden tools, popups to come) get a smaller share of
+    // every other frame.
+    if (engine_.textures().decodingAhead()) {
+        const bool fadingOut = inTransition() && transitionElapsed_ * 2 < transitionFrames_;
+        engine_.textures().decodeAhead(std::chrono::milliseconds(fadingOut ? 6 : 2));
+    }
     if (!captures_.empty()) {
         auto pending = std::move(captures_);
         captures_.clear();

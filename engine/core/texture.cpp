@@ -1,5 +1,7 @@
 #include "engine/core/texture.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -44,10 +46,57 @@ bool readPngSize(const std::string& path, int& width, int& height, std::string* 
     return true;
 }
 
+namespace {
+
+int64_t changeStamp(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return -1;
+    return int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec + int64_t(st.st_size) * 31;
+}
+
+size_t bytesOf(const Texture& t) { return size_t(t.width) * size_t(t.height) * 4; }
+
+}  // namespace
+
+void TextureCache::removeAll() {
+    for (auto& [name, t] : cache_)
+        if (t->decoded()) kept_.push_back(std::move(t));
+    cache_.clear();
+    undecoded_.clear();
+    size_t bytes = 0;
+    for (auto it = kept_.rbegin(); it != kept_.rend(); ++it) {
+        bytes += bytesOf(**it);
+        if (bytes > kKeptBytes) {
+            kept_.erase(kept_.begin(), it.base());
+            break;
+        }
+    }
+}
+
+bool TextureCache::decodeAhead(std::chrono::microseconds budget) {
+    const auto until = std::chrono::steady_clock::now() + budget;
+    while (!undecoded_.empty()) {
+        if (std::chrono::steady_clock::now() >= until) return true;
+        std::shared_ptr<Texture> t = undecoded_.front().lock();
+        undecoded_.pop_front();
+        if (!t || t->decoded()) continue;
+        t->ahead_ = std::make_shared<DecodedPicture>(decoder_.decode(t->path));
+    }
+    return false;
+}
+
 std::shared_ptr<Texture> TextureCache::get(const std::string& name) {
     if (auto it = cache_.find(name); it != cache_.end()) return it->second;
     const std::string path = files_.resolve(name);
     if (path.empty()) return nullptr;   // missing: whoever asked says so
+    for (auto it = kept_.begin(); it != kept_.end(); ++it) {
+        if ((*it)->name != name) continue;
+        std::shared_ptr<Texture> t = std::move(*it);
+        kept_.erase(it);
+        if (t->path != path || t->stamp_ != changeStamp(path)) break;   // changed meanwhile: read anew
+        cache_[name] = t;
+        return t;
+    }
     int w = 0, h = 0;
     std::string problem;
     if (!readPngSize(path, w, h, &problem)) {
@@ -60,14 +109,17 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& name) {
     t->width = w;
     t->height = h;
     t->decoder_ = &decoder_;
+    t->stamp_ = changeStamp(path);
     cache_[name] = t;
+    undecoded_.push_back(t);
     return t;
 }
 
 const std::vector<uint32_t>& Texture::pixels() const {
     if (decoded_) return pixels_;
     decoded_ = true;
-    DecodedPicture d = decoder_->decode(path);
+    DecodedPicture d = ahead_ ? std::move(*ahead_) : decoder_->decode(path);
+    ahead_.reset();
     if (d.width == width && d.height == height) pixels_ = std::move(d.pixels);
     else if (!d.error.empty()) logPicture(path, "cannot be decoded (" + printable(d.error) + "); drawn as nothing");
     else logPicture(path, "decodes to another size than its header says; drawn as nothing");

@@ -2,12 +2,16 @@
 // Pictures by file name. Only the size is read when a picture is first asked for; the pixels
 // are decoded when something draws it.
 
+#include <chrono>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
+
+#include "engine/core/services.h"
 
 namespace engine {
 
@@ -21,12 +25,17 @@ struct Texture {
     int height = 0;
     /// Premultiplied ARGB32 pixels, decoded on first use; empty when the file cannot be decoded.
     const std::vector<uint32_t>& pixels() const;
+    /// Whether the pixels are at hand without decoding.
+    bool decoded() const { return decoded_ || ahead_; }
 
 private:
     friend class TextureCache;
     const PictureDecoder* decoder_ = nullptr;
     mutable std::vector<uint32_t> pixels_;
     mutable bool decoded_ = false;
+    // Decoded ahead of the first draw; checked (and any problem said) when first drawn.
+    mutable std::shared_ptr<DecodedPicture> ahead_;
+    int64_t stamp_ = 0;   // the file's change time when it was read
 };
 
 class TextureCache {
@@ -35,13 +44,25 @@ public:
     /// The picture, or nullptr when it is missing or not a PNG we can read. A file that is there
     /// but refused (not a PNG, larger than kLargestPictureSide) is said once in the log.
     std::shared_ptr<Texture> get(const std::string& name);
-    void removeAll() { cache_.clear(); }
+    /// Forgets every picture. Decoded ones are kept aside up to kKeptBytes, newest first, and
+    /// given back by get() while their file is unchanged: the next scene often shows them too.
+    void removeAll();
     size_t size() const { return cache_.size(); }
+    /// Decodes pictures asked for but not yet drawn until `budget` is spent; false when none is left.
+    bool decodeAhead(std::chrono::microseconds budget);
+    /// Whether the director decodes the next scene's pictures during its fade (runs that draw).
+    void setDecodingAhead(bool on) { decodingAhead_ = on; }
+    bool decodingAhead() const { return decodingAhead_; }
+
+    static constexpr size_t kKeptBytes = size_t(24) << 20;
 
 private:
     const Files& files_;
     const PictureDecoder& decoder_;
     std::map<std::string, std::shared_ptr<Texture>> cache_;
+    std::deque<std::shared_ptr<Texture>> kept_;          // removed but decoded, newest last
+    std::deque<std::weak_ptr<Texture>> undecoded_;       // asked for, in order
+    bool decodingAhead_ = false;
     std::set<std::string> refused_;   // said once, also across removeAll()
 };
 

@@ -193,6 +193,7 @@ int play(const runtime::Options& options, const runtime::Program& program, const
     services.platform = std::move(platform);
     services.pictures = std::make_unique<PngDecoder>();
     Engine engine(options.assets, options.dataDir, std::move(services));
+    engine.textures().setDecodingAhead(true);
     std::string error;
     if (!options.trace.empty() && !engine.trace().openFile(options.trace, &error)) std::cerr << error << "\n";
     host::HostOverlay overlay(config.parentalGate, uint64_t(std::time(nullptr)),

@@ -21,6 +21,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/shader.h"
 #include "engine/core/sprite.h"
+#include "engine/render/png_codec.h"
 
 namespace engine {
 namespace {
@@ -463,6 +464,39 @@ TEST_F(WidgetsTest, RefusedAndDamagedPicturesAreSaidOnceNamingTheFile) {
     EXPECT_EQ(logs[1].first, "picture");
     EXPECT_EQ(logs[1].second.rfind("picture file " + (root / "broken.png").string() + ": cannot be decoded (", 0), 0u)
         << logs[1].second;
+}
+
+TEST_F(WidgetsTest, PicturesDecodedAheadAreTheSameAndTheirFaultsAreSaidWhenFirstDrawn) {
+    auto& cache = engine->textures();
+    auto good = cache.get("half.png");
+    auto broken = cache.get("broken.png");
+    ASSERT_TRUE(good && broken);
+    const std::vector<uint32_t> direct = DecodedPicture(PngDecoder().decode(good->path)).pixels;
+    EXPECT_FALSE(cache.decodeAhead(std::chrono::seconds(10))) << "everything asked for is decoded";
+    EXPECT_TRUE(good->decoded());
+    EXPECT_TRUE(logs.empty()) << "nothing is said before the picture is drawn";
+    EXPECT_EQ(good->pixels(), direct);
+    EXPECT_TRUE(broken->pixels().empty());
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_NE(logs[0].second.find("broken.png: cannot be decoded"), std::string::npos) << logs[0].second;
+}
+
+TEST_F(WidgetsTest, DecodedPicturesOutliveRemoveAllUntilTheirFileChanges) {
+    auto& cache = engine->textures();
+    // Held here so that a new picture can never take an old one's address.
+    const std::shared_ptr<Texture> drawn = cache.get("a.png");
+    drawn->pixels();
+    const std::shared_ptr<Texture> undrawn = cache.get("b.png");
+    cache.removeAll();
+    EXPECT_EQ(cache.get("a.png"), drawn) << "kept with its pixels";
+    EXPECT_NE(cache.get("b.png"), undrawn) << "never decoded: nothing to keep";
+    cache.removeAll();
+    writePng(root / "a.png", 8, 8, [](int, int) -> uint32_t { return 0xFF0000FF; });
+    fs::last_write_time(root / "a.png", fs::last_write_time(root / "a.png") + std::chrono::seconds(2));
+    auto fresh = cache.get("a.png");
+    EXPECT_NE(fresh, drawn) << "the file changed: read anew";
+    EXPECT_EQ(fresh->pixels()[0], 0xFFFF0000u);
+    writePng(root / "a.png", 8, 8, opaque);
 }
 
 TEST_F(WidgetsTest, PixelTestIsFalseForAPictureThatCannotBeDecoded) {
