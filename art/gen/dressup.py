@@ -147,7 +147,7 @@ FRAMES = {
     4: ((110, 80), (53, 4), (-40, -2, 40, 48)),        # necklaces: origin at the neck, kitty (0, 212)
     5: ((60, 60), None, (-24, -22, 24, 26)),           # bangles: origin at the wrist (drawn upright)
 }
-THUMB = (104, 90)
+THUMB = (128, 96)
 # The bangle sits on the wrist: its ring lies across the forearm, which rises up and to the right
 BANGLE_WORN = "translate(36 20) rotate(36) scale(0.8)"
 
@@ -787,9 +787,12 @@ def item(category, n):
     save(worn, "DressUp/item_%d/%d.svg" % (category, n))
     tw, th = THUMB
     thumb = Svg(tw, th)
+    # a soft card behind each choice shows where to touch
+    thumb.add(el("rect", x=3, y=3, width=tw - 6, height=th - 6, rx=22, fill="#FFFFFF", opacity=0.75,
+                 stroke=PALETTE["lilac"], stroke_width=2.5))
     c = Ctx(thumb)
     draw(c)
-    s = min((tw - 12) / (x1 - x0), (th - 12) / (y1 - y0))
+    s = min((tw - 20) / (x1 - x0), (th - 18) / (y1 - y0))
     tx = tw / 2 - s * (x0 + x1) / 2
     ty = th / 2 - s * (y0 + y1) / 2
     place(thumb, c.items, "translate(%s %s) scale(%s)" % (fmt(tx), fmt(ty), fmt(s)))
