@@ -28,48 +28,121 @@ constexpr unsigned kActivity = 3;
 
 /// One row per drag-and-drop stage.
 struct CollectionSpec {
-    const char* item;           // node name prefix, k appended
-    int count;
-    const char* target;         // drop target
-    Vec2 hand;                  // hand pointer while an item is held
-    const char* dropAnim;       // scene timeline, once, k appended
-    const char* dropSound;
-    const char* highlightAnim;  // scene timeline, looped, k appended
-    std::array<int, 6> rest;    // scene-timeline frame held while item k is dragged
+    const char* item = nullptr;           // node name prefix, k appended
+    int count = 0;
+    const char* target = nullptr;         // drop target
+    Vec2 hand{};                          // hand pointer while an item is held
+    const char* dropAnim = nullptr;       // scene timeline, once, k appended
+    const char* dropSound = nullptr;
+    const char* highlightAnim = nullptr;  // scene timeline, looped, k appended
+    std::array<int, 6> rest{};            // scene-timeline frame held while item k is dragged
 };
 
 constexpr CollectionSpec kCollections[GamePlaySceneCleaning::CollectionCount] = {
-    {"trash", 6, "dustBin", {811, 257}, "itemMove", "sounds/level3/put-in-basket.mp3", "itemAni",
-     {70, 170, 270, 370, 470, 570}},
-    {"cloth", 5, "basket", {752, 193}, "clothMove", "sounds/level3/pieces-move.mp3", "clothAni",
-     {770, 870, 970, 1070, 1170}},
-    {"flower", 4, "dummyFlower", {597, 392}, "flowerMove", "sounds/level3/pieces-move.mp3", "flowerAni",
-     {1620, 1720, 1820, 1920}},
-    {"blub", 5, "dummyBlub", {590, 346}, "blubMove", "sounds/level3/bulb-fit.mp3", "blubAni",
-     {2120, 2220, 2320, 2420, 2520}},
-    {"coton", 4, "dummyPillow", {590, 436}, "cottonMove", "sounds/level3/movesound.mp3", "cottonAni",
-     {2720, 2820, 2920, 3020}},
+    {
+        .item = "trash",
+        .count = 6,
+        .target = "dustBin",
+        .hand = {811, 257},
+        .dropAnim = "itemMove",
+        .dropSound = "sounds/level3/put-in-basket.mp3",
+        .highlightAnim = "itemAni",
+        .rest = {70, 170, 270, 370, 470, 570},
+    },
+    {
+        .item = "cloth",
+        .count = 5,
+        .target = "basket",
+        .hand = {752, 193},
+        .dropAnim = "clothMove",
+        .dropSound = "sounds/level3/pieces-move.mp3",
+        .highlightAnim = "clothAni",
+        .rest = {770, 870, 970, 1070, 1170},
+    },
+    {
+        .item = "flower",
+        .count = 4,
+        .target = "dummyFlower",
+        .hand = {597, 392},
+        .dropAnim = "flowerMove",
+        .dropSound = "sounds/level3/pieces-move.mp3",
+        .highlightAnim = "flowerAni",
+        .rest = {1620, 1720, 1820, 1920},
+    },
+    {
+        .item = "blub",
+        .count = 5,
+        .target = "dummyBlub",
+        .hand = {590, 346},
+        .dropAnim = "blubMove",
+        .dropSound = "sounds/level3/bulb-fit.mp3",
+        .highlightAnim = "blubAni",
+        .rest = {2120, 2220, 2320, 2420, 2520},
+    },
+    {
+        .item = "coton",
+        .count = 4,
+        .target = "dummyPillow",
+        .hand = {590, 436},
+        .dropAnim = "cottonMove",
+        .dropSound = "sounds/level3/movesound.mp3",
+        .highlightAnim = "cottonAni",
+        .rest = {2720, 2820, 2920, 3020},
+    },
 };
 
 /// One row per rubbing stage.
 struct ToolSpec {
-    const char* tool;
-    int button;        // task button that picks it; 0: the tool itself is tapped
-    Vec2 hand;         // hand pointer while held
-    const char* target;
-    const char* faded; // path below the root
-    const char* particle;
-    const char* sound; // looped while rubbing
-    Vec2 home;
+    const char* tool = nullptr;
+    int button = 0;               // task button that picks it; 0: the tool itself is tapped
+    Vec2 hand{};                  // hand pointer while held
+    const char* target = nullptr;
+    const char* faded = nullptr;  // path below the root
+    const char* particle = nullptr;
+    const char* sound = nullptr;  // looped while rubbing
+    Vec2 home{};
 };
 
 constexpr ToolSpec kTools[GamePlaySceneCleaning::ToolCount] = {
-    {"brushDust", 3, {482, 111}, "dust", "dust", "dustFloor", "sounds/level3/dust-clean.mp3", {905, 337}},
-    {"wiper", 4, {228, 120}, "water", "water", "bubblesFloor", "sounds/level3/dust-clean.mp3", {833, 342}},
-    {"brushSpider", 5, {858, 474}, "spider", "spider", "spiderParticle", "sounds/level3/dust-clean.mp3",
-     {898, 111}},
-    {"sponge", 0, {727, 289}, "dummyMirror", "zoomIn/mirror/dirt", "bubblesMirror",
-     "sounds/level3/colour-rubing.mp3", {540, 120}},
+    {
+        .tool = "brushDust",
+        .button = 3,
+        .hand = {482, 111},
+        .target = "dust",
+        .faded = "dust",
+        .particle = "dustFloor",
+        .sound = "sounds/level3/dust-clean.mp3",
+        .home = {905, 337},
+    },
+    {
+        .tool = "wiper",
+        .button = 4,
+        .hand = {228, 120},
+        .target = "water",
+        .faded = "water",
+        .particle = "bubblesFloor",
+        .sound = "sounds/level3/dust-clean.mp3",
+        .home = {833, 342},
+    },
+    {
+        .tool = "brushSpider",
+        .button = 5,
+        .hand = {858, 474},
+        .target = "spider",
+        .faded = "spider",
+        .particle = "spiderParticle",
+        .sound = "sounds/level3/dust-clean.mp3",
+        .home = {898, 111},
+    },
+    {
+        .tool = "sponge",
+        .hand = {727, 289},
+        .target = "dummyMirror",
+        .faded = "zoomIn/mirror/dirt",
+        .particle = "bubblesMirror",
+        .sound = "sounds/level3/colour-rubing.mp3",
+        .home = {540, 120},
+    },
 };
 
 /// Frame of the scene timeline held while the sponge is rubbed.

@@ -68,14 +68,14 @@ enum class Look { None, Tilt, SwapShower, SwapTowel, HideStones };
 
 /// How a finished rubbing tool goes home and opens the next step.
 struct Self::Closing {
-    const char* speech;      // said as the tool leaves, or nullptr
-    double settle;           // wait after the 0.2 s move home
-    const char* goAnim;      // scene animation once after settling, or nullptr
-    bool kittyReacts;        // "ani1" once on the kitty
-    const char* comeAnim;    // scene animation once, 1.0 s before the next prompt, or nullptr
-    const char* nextPrompt;  // looped on the scene timeline
-    Flag nextReady;
-    const char* nextSpeech;  // said with the next prompt, or nullptr
+    const char* speech = nullptr;      // said as the tool leaves, or nullptr
+    double settle = 0;                 // wait after the 0.2 s move home
+    const char* goAnim = nullptr;      // scene animation once after settling, or nullptr
+    bool kittyReacts = false;          // "ani1" once on the kitty
+    const char* comeAnim = nullptr;    // scene animation once, 1.0 s before the next prompt, or nullptr
+    const char* nextPrompt = nullptr;  // looped on the scene timeline
+    Flag nextReady = nullptr;
+    const char* nextSpeech = nullptr;  // said with the next prompt, or nullptr
 };
 
 struct Self::RubStep {
@@ -87,75 +87,162 @@ struct Self::RubStep {
         NodeField layer;
         uint8_t value;
     };
-    const char* workSound;                 // looped while the tool works
-    const char* kittyLoop;                 // looped on the kitty action timeline, or nullptr
-    std::vector<Step> perMove;             // applied on every counted move
-    std::vector<Final> atCompletion;
-    const char* extraSound;                // at completion, or nullptr
-    Closing closing;
+    const char* workSound = nullptr;       // looped while the tool works
+    const char* kittyLoop = nullptr;       // looped on the kitty action timeline, or nullptr
+    std::vector<Step> perMove{};           // applied on every counted move
+    std::vector<Final> atCompletion{};
+    const char* extraSound = nullptr;      // at completion, or nullptr
+    Closing closing{};
 };
 
 struct Self::Tool {
-    NodeField touched;
-    Flag ready, held;
-    int restFrame;
-    Look look;
-    NodeField dragged;
-    Vec2 home;
-    const char* prompt;
-    std::vector<ParticleField> particles;  // kept running while it works; the first is watched
-    bool leavesTrail;                      // the trail particle keeps running during the drag
-    bool pausesKitty;                      // the release holds the kitty action timeline at 0
-    const RubStep* rubbing;                // nullptr: a contact tool
-    void (Self::*effect)();                // a contact tool's timed effect
+    NodeField touched = nullptr;
+    Flag ready = nullptr, held = nullptr;
+    int restFrame = 0;
+    Look look = Look::None;
+    NodeField dragged = nullptr;
+    Vec2 home{};
+    const char* prompt = nullptr;
+    std::vector<ParticleField> particles{};  // kept running while it works; the first is watched
+    bool leavesTrail = false;                // the trail particle keeps running during the drag
+    bool pausesKitty = false;                // the release holds the kitty action timeline at 0
+    const RubStep* rubbing = nullptr;        // nullptr: a contact tool
+    void (Self::*effect)() = nullptr;        // a contact tool's timed effect
 };
 
 // RubStep tools, in the order shampoo, shower, towel, comb, paint brush.
 const Self::RubStep Self::kRubbings[5] = {
-    {"sounds/spa/drop.mp3", "ani2",
-     {{&Self::foam_, +1}},
-     {{&Self::foam_, 255}},
-     "sounds/makeup/1.mp3",
-     {nullptr, 0.2, nullptr, true, nullptr, "showerAni", &Self::showerReady, nullptr}},
-    {"sounds/spa/shower.mp3", "ani2",
-     {{&Self::waterDrops_, +1}, {&Self::foam_, -1}},
-     {{&Self::foam_, 0}, {&Self::waterDrops_, 255}},
-     "sounds/makeup/1.mp3",
-     {nullptr, 0.2, nullptr, true, nullptr, "towelAni", &Self::towelReady, "sounds/spa/speaking/towel.mp3"}},
-    {"sounds/spa/towel.mp3", nullptr,
-     {{&Self::waterDrops_, -1}},
-     {{&Self::waterDrops_, 0}},
-     "sounds/makeup/1.mp3",
-     {nullptr, 0.2, nullptr, false, nullptr, "combAni", &Self::combReady, nullptr}},
-    {"sounds/spa/combing.mp3", "ani3",
-     {{&Self::hairFront_, +1}, {&Self::hairCut_, +1}, {&Self::hairFront_0_, -1}, {&Self::hairback_, -1}},
-     {{&Self::hairback_, 0}, {&Self::hairFront_0_, 0}, {&Self::hairFront_, 255}, {&Self::hairCut_, 255}},
-     nullptr,
-     {"sounds/spa/speaking/hairDone.mp3", 0.4, nullptr, true, "scissorCome", "scissorAni", &Self::scissorReady,
-      nullptr}},
-    {"sounds/spa/brush_hair.mp3", "ani3",
-     {{&Self::hairColor_0_, +1}},
-     {{&Self::hairColor_0_, 255}},
-     nullptr,
-     {"sounds/spa/speaking/hairDone.mp3", 0.2, "paintBrushGo", true, nullptr, "btnAni3", &Self::btn3Ready, nullptr}},
+    {
+        .workSound = "sounds/spa/drop.mp3",
+        .kittyLoop = "ani2",
+        .perMove = {{&Self::foam_, +1}},
+        .atCompletion = {{&Self::foam_, 255}},
+        .extraSound = "sounds/makeup/1.mp3",
+        .closing = {.settle = 0.2, .kittyReacts = true, .nextPrompt = "showerAni", .nextReady = &Self::showerReady},
+    },
+    {
+        .workSound = "sounds/spa/shower.mp3",
+        .kittyLoop = "ani2",
+        .perMove = {{&Self::waterDrops_, +1}, {&Self::foam_, -1}},
+        .atCompletion = {{&Self::foam_, 0}, {&Self::waterDrops_, 255}},
+        .extraSound = "sounds/makeup/1.mp3",
+        .closing = {.settle = 0.2, .kittyReacts = true, .nextPrompt = "towelAni", .nextReady = &Self::towelReady,
+            .nextSpeech = "sounds/spa/speaking/towel.mp3"},
+    },
+    {
+        .workSound = "sounds/spa/towel.mp3",
+        .perMove = {{&Self::waterDrops_, -1}},
+        .atCompletion = {{&Self::waterDrops_, 0}},
+        .extraSound = "sounds/makeup/1.mp3",
+        .closing = {.settle = 0.2, .nextPrompt = "combAni", .nextReady = &Self::combReady},
+    },
+    {
+        .workSound = "sounds/spa/combing.mp3",
+        .kittyLoop = "ani3",
+        .perMove = {{&Self::hairFront_, +1}, {&Self::hairCut_, +1}, {&Self::hairFront_0_, -1},
+            {&Self::hairback_, -1}},
+        .atCompletion = {{&Self::hairback_, 0}, {&Self::hairFront_0_, 0}, {&Self::hairFront_, 255},
+            {&Self::hairCut_, 255}},
+        .closing = {.speech = "sounds/spa/speaking/hairDone.mp3", .settle = 0.4, .kittyReacts = true,
+            .comeAnim = "scissorCome", .nextPrompt = "scissorAni", .nextReady = &Self::scissorReady},
+    },
+    {
+        .workSound = "sounds/spa/brush_hair.mp3",
+        .kittyLoop = "ani3",
+        .perMove = {{&Self::hairColor_0_, +1}},
+        .atCompletion = {{&Self::hairColor_0_, 255}},
+        .closing = {.speech = "sounds/spa/speaking/hairDone.mp3", .settle = 0.2, .goAnim = "paintBrushGo",
+            .kittyReacts = true, .nextPrompt = "btnAni3", .nextReady = &Self::btn3Ready},
+    },
 };
 
 // Every drag tool, in the order touches examine them.
 const Self::Tool Self::kTools[7] = {
-    {&Self::shampoo_, &Self::shampooReady, &Self::shampooHeld, 70, Look::Tilt, &Self::shampoo_, {94, 164},
-     "shampooAni", {&Self::shampooDrop_, &Self::bubbles_}, false, true, &kRubbings[0], nullptr},
-    {&Self::shower_, &Self::showerReady, &Self::showerHeld, 120, Look::SwapShower, &Self::shower1_, {504, 87},
-     "showerAni", {&Self::showerDrop_}, false, true, &kRubbings[1], nullptr},
-    {&Self::towel_, &Self::towelReady, &Self::towelHeld, 170, Look::SwapTowel, &Self::towel1_, {302.23f, 171.53f},
-     "towelAni", {}, true, true, &kRubbings[2], nullptr},
-    {&Self::comb_, &Self::combReady, &Self::combHeld, 220, Look::None, &Self::comb_, {731.13f, 134.77f},
-     "combAni", {&Self::hairFallC_}, false, true, &kRubbings[3], nullptr},
-    {&Self::scissor_, &Self::scissorReady, &Self::scissorHeld, 220, Look::None, &Self::scissor_,
-     {740.98f, 129.56f}, "scissorAni", {}, false, true, nullptr, &Self::startScissorEffect},
-    {&Self::paintBrush_, &Self::brushReady, &Self::brushHeld, 790, Look::None, &Self::paintBrush_,
-     {752.21f, 216.55f}, "paintBrushAni", {&Self::paintStar_}, false, true, &kRubbings[4], nullptr},
-    {&Self::rollerMachine_, &Self::rollerReady, &Self::rollerHeld, 1040, Look::HideStones, &Self::rollerMachine_,
-     {519, 101}, "rollerAni", {}, false, false, nullptr, &Self::startRollerEffect},
+    {
+        .touched = &Self::shampoo_,
+        .ready = &Self::shampooReady,
+        .held = &Self::shampooHeld,
+        .restFrame = 70,
+        .look = Look::Tilt,
+        .dragged = &Self::shampoo_,
+        .home = {94, 164},
+        .prompt = "shampooAni",
+        .particles = {&Self::shampooDrop_, &Self::bubbles_},
+        .pausesKitty = true,
+        .rubbing = &kRubbings[0],
+    },
+    {
+        .touched = &Self::shower_,
+        .ready = &Self::showerReady,
+        .held = &Self::showerHeld,
+        .restFrame = 120,
+        .look = Look::SwapShower,
+        .dragged = &Self::shower1_,
+        .home = {504, 87},
+        .prompt = "showerAni",
+        .particles = {&Self::showerDrop_},
+        .pausesKitty = true,
+        .rubbing = &kRubbings[1],
+    },
+    {
+        .touched = &Self::towel_,
+        .ready = &Self::towelReady,
+        .held = &Self::towelHeld,
+        .restFrame = 170,
+        .look = Look::SwapTowel,
+        .dragged = &Self::towel1_,
+        .home = {302.23f, 171.53f},
+        .prompt = "towelAni",
+        .leavesTrail = true,
+        .pausesKitty = true,
+        .rubbing = &kRubbings[2],
+    },
+    {
+        .touched = &Self::comb_,
+        .ready = &Self::combReady,
+        .held = &Self::combHeld,
+        .restFrame = 220,
+        .dragged = &Self::comb_,
+        .home = {731.13f, 134.77f},
+        .prompt = "combAni",
+        .particles = {&Self::hairFallC_},
+        .pausesKitty = true,
+        .rubbing = &kRubbings[3],
+    },
+    {
+        .touched = &Self::scissor_,
+        .ready = &Self::scissorReady,
+        .held = &Self::scissorHeld,
+        .restFrame = 220,
+        .dragged = &Self::scissor_,
+        .home = {740.98f, 129.56f},
+        .prompt = "scissorAni",
+        .pausesKitty = true,
+        .effect = &Self::startScissorEffect,
+    },
+    {
+        .touched = &Self::paintBrush_,
+        .ready = &Self::brushReady,
+        .held = &Self::brushHeld,
+        .restFrame = 790,
+        .dragged = &Self::paintBrush_,
+        .home = {752.21f, 216.55f},
+        .prompt = "paintBrushAni",
+        .particles = {&Self::paintStar_},
+        .pausesKitty = true,
+        .rubbing = &kRubbings[4],
+    },
+    {
+        .touched = &Self::rollerMachine_,
+        .ready = &Self::rollerReady,
+        .held = &Self::rollerHeld,
+        .restFrame = 1040,
+        .look = Look::HideStones,
+        .dragged = &Self::rollerMachine_,
+        .home = {519, 101},
+        .prompt = "rollerAni",
+        .effect = &Self::startRollerEffect,
+    },
 };
 
 // ---- The grids ---------------------------------------------------------------------------------

@@ -75,49 +75,49 @@ struct Threshold {
 
 /// Everything that tells one rubbing step from another.
 struct RubTool {
-    const char* title;
+    const char* title = nullptr;
     // Pick-up
-    const char* testNode;
-    Flag ready;
-    Flag held;
-    std::optional<int> restFrame;  // scene timeline paused there
-    Cues pickUp;                   // changes at pick-up
-    std::optional<engine::Vec2> hint;
+    const char* testNode = nullptr;
+    Flag ready = nullptr;
+    Flag held = nullptr;
+    std::optional<int> restFrame{};        // scene timeline paused there
+    Cues pickUp{};                         // changes at pick-up
+    std::optional<engine::Vec2> hint{};
     // Rubbing
-    const char* dragged;
-    const char* target;
-    const char* workSound;
-    const char* kittyAction;       // looped on the kitty action timeline, or nullptr
-    const char* emitter;
-    const char* emitterPartner;    // restarted together with the emitter, or nullptr
-    std::vector<LayerStep> perMove;
-    Threshold threshold;
-    bool trailFollows;             // the trail particle keeps following the finger (towels)
-    bool rub;                      // the rubbing hand: no hand pointer, hidden when done
+    const char* dragged = nullptr;
+    const char* target = nullptr;
+    const char* workSound = nullptr;
+    const char* kittyAction = nullptr;     // looped on the kitty action timeline, or nullptr
+    const char* emitter = nullptr;
+    const char* emitterPartner = nullptr;  // restarted together with the emitter, or nullptr
+    std::vector<LayerStep> perMove{};
+    Threshold threshold{};
+    bool trailFollows = false;             // the trail particle keeps following the finger (towels)
+    bool rub = false;                      // the rubbing hand: no hand pointer, hidden when done
     // Completion
-    std::vector<LayerValue> finals;
-    bool makeup;
-    std::vector<const char*> stopAtCompletion;
-    engine::Vec2 returnPoint;
-    Cues completion;               // after the slide back
+    std::vector<LayerValue> finals{};
+    bool makeup = false;
+    std::vector<const char*> stopAtCompletion{};
+    engine::Vec2 returnPoint{};
+    Cues completion{};                     // after the slide back
     // Release
-    std::vector<const char*> stopAtRelease;
-    bool pausesKitty;              // the kitty action timeline goes back to frame 0
-    engine::Vec2 releasePoint;
-    Cues release;                  // after the slide back
-    std::optional<float> restingScale;  // before either slide
+    std::vector<const char*> stopAtRelease{};
+    bool pausesKitty = false;              // the kitty action timeline goes back to frame 0
+    engine::Vec2 releasePoint{};
+    Cues release{};                        // after the slide back
+    std::optional<float> restingScale{};   // before either slide
 };
 
 /// A step finished by one tap.
 struct TapStep {
-    const char* title;
-    const char* node;
-    bool inParentSpace;  // the world point converted into the space of the node's parent
-    Flag ready;          // or
-    Count readyCount;
-    Cues atOnce;
-    const char* runOn;   // node path the sequence runs on, nullptr: the layer
-    Cues sequence;
+    const char* title = nullptr;
+    const char* node = nullptr;
+    bool inParentSpace = false;   // the world point converted into the space of the node's parent
+    Flag ready = nullptr;         // or
+    Count readyCount = nullptr;
+    Cues atOnce{};
+    const char* runOn = nullptr;  // node path the sequence runs on, nullptr: the layer
+    Cues sequence{};
 };
 
 /// One of the fifteen steps, in order: a tap or a rubbing step.
