@@ -512,6 +512,629 @@ def shoes():
     save(svg, "shoes")
 
 
+# ---------------------------------------------------------------- trash and the dust bin
+def banana():
+    """A banana peel, three floppy flaps around the stalk."""
+    W, H = 88, 72
+    svg = Svg(W, H)
+    light, base, deep, line = HUES["butter"]
+    peel = svg.volume(light, base, deep, cx=0.4, cy=0.3, r=0.8)
+    inner = P["butter"]
+    flaps = [
+        "M42 34 C30 36 14 44 8 60 C18 62 30 56 40 44 Z",
+        "M46 34 C58 38 74 44 80 60 C70 63 56 56 48 44 Z",
+        "M42 36 C40 46 40 58 46 66 C52 58 52 46 48 36 Z",
+    ]
+    shadowed(svg, [el("path", d=f, fill=peel, stroke=line, stroke_width=2.5, stroke_linejoin="round")
+                   for f in flaps] + [
+        el("path", d="M36 38 C34 26 38 14 48 8 C54 10 54 14 50 16 C46 22 48 30 52 38 Z", fill=peel,
+           stroke=line, stroke_width=2.5, stroke_linejoin="round")])
+    for f in ("M40 42 C30 46 20 52 15 58", "M48 42 C58 46 66 52 73 58", "M45 44 L45 60"):
+        svg.add(el("path", d=f, fill="none", stroke=inner, stroke_width=4, stroke_linecap="round",
+                   opacity=0.9))
+    svg.add(el("path", d="M47 9 C51 7 55 9 53 13 Z", fill=P["wood_deep"], stroke=P["wood_line"],
+               stroke_width=1.5))
+    svg.add(el("circle", cx=20, cy=56, r=2, fill=P["wood_deep"], opacity=0.7))
+    svg.add(highlight(41, 24, 2.5, 8, angle=15, opacity=0.5))
+    save(svg, "trash1")
+
+
+def paper_ball():
+    """A crumpled paper ball with creases."""
+    W, H = 76, 72
+    svg = Svg(W, H)
+    pts = [(38, 8), (52, 12), (64, 22), (68, 38), (62, 54), (48, 64), (30, 64), (14, 54), (8, 38),
+           (14, 20), (26, 12)]
+    shadowed(svg, [el("path", d=rounded_poly(pts, 5), fill=svg.volume("#FFFFFF", P["silver"], P["silver_base"]),
+                      stroke=P["silver_line"], stroke_width=2.5, stroke_linejoin="round")])
+    svg.add(el("path", d="M22 24 L34 34 L30 48 M34 34 L50 28 L58 40 M50 28 L46 16 M30 48 L46 52 L58 40 "
+                         "M14 40 L30 48", fill="none", stroke=P["silver_deep"], stroke_width=1.8,
+               stroke_linecap="round", stroke_linejoin="round"))
+    svg.add(el("path", d="M18 30 L22 24 L30 18", fill="none", stroke="#FFFFFF", stroke_width=2.5,
+               stroke_linecap="round", opacity=0.9))
+    svg.add(el("path", d="M22 58 Q34 62 44 58", fill="none", stroke=P["sky_base"], stroke_width=1.5,
+               opacity=0.6))
+    save(svg, "trash2")
+
+
+def can():
+    """An empty drink can, tipped over a little, with a dent and a stripe."""
+    W, H = 72, 80
+    svg = Svg(W, H)
+    light, base, deep, line = HUES["sky"]
+    svg.add("<g %s>" % attrs(transform="rotate(-18 36 40)"))
+    body = svg.linear([(0, deep), (0.25, base), (0.45, light), (1, deep)], stem="can")
+    metal = svg.linear([(0, P["silver_deep"]), (0.4, "#FFFFFF"), (1, P["silver_deep"])], stem="metal")
+    shadowed(svg, [
+        el("path", d="M22 16 L50 16 L52 22 L52 62 Q52 66 48 68 L24 68 Q20 66 20 62 L20 22 Z",
+           fill=body, stroke=line, stroke_width=2.5, stroke_linejoin="round"),
+        el("ellipse", cx=36, cy=16, rx=14, ry=4.5, fill=metal, stroke=P["silver_line"], stroke_width=2),
+        el("path", d="M21 64 Q36 72 51 64 L50 68 Q36 74 22 68 Z", fill=metal, stroke=P["silver_line"],
+           stroke_width=1.5)])
+    svg.add(el("path", d="M20 36 Q36 30 52 36 L52 46 Q36 40 20 46 Z", fill="#FFFFFF", opacity=0.85))
+    svg.add(el("circle", cx=36, cy=41, r=4, fill=P["coral_base"]))
+    svg.add(el("path", d="M46 52 Q42 56 46 60", fill="none", stroke=line, stroke_width=1.5, opacity=0.7))
+    svg.add(el("ellipse", cx=39, cy=15, rx=4, ry=1.6, fill=P["silver_line"]))
+    svg.add(el("rect", x=25, y=22, width=4, height=36, rx=2, fill="#FFFFFF", opacity=0.5))
+    svg.add("</g>")
+    save(svg, "trash3")
+
+
+def bottle():
+    """An empty plastic bottle lying on its side, cap to the right."""
+    W, H = 96, 72
+    svg = Svg(W, H)
+    light, base, deep, line = HUES["mint"]
+    body = svg.linear([(0, light), (0.4, "#FFFFFF"), (0.6, light), (1, base)], x1=0, y1=0, x2=0, y2=1,
+                      stem="pet")
+    shadowed(svg, [
+        el("path", d="M10 30 Q10 22 18 22 L56 22 Q64 22 70 28 L76 32 L76 44 L70 48 Q64 54 56 54 L18 54 "
+                     "Q10 54 10 46 Z", fill=body, stroke=line, stroke_width=2.5, stroke_linejoin="round"),
+        el("rect", x=75, y=29, width=11, height=18, rx=3, fill=svg.volume(*HUES["teal"][:3], stem="cap"),
+           stroke=P["teal_line"], stroke_width=2)])
+    svg.add(el("rect", x=24, y=24, width=28, height=28, fill=P["coral_base"], opacity=0.9))
+    svg.add(el("path", d="M24 24 L24 52 M52 24 L52 52", stroke=line, stroke_width=1.5))
+    svg.add(el("path", d="M32 38 C32 32 38 30 38 30 C38 30 44 32 44 38 C44 44 38 46 38 46 C38 46 32 44 32 38 Z",
+               fill="#FFFFFF", opacity=0.85))
+    svg.add(el("path", d="M14 29 L64 29", stroke="#FFFFFF", stroke_width=3, stroke_linecap="round", opacity=0.8))
+    svg.add(el("path", d="M79 33 L79 43 M83 33 L83 43", stroke=P["teal_line"], stroke_width=1.2, opacity=0.6))
+    save(svg, "trash4")
+
+
+def juice_box():
+    """An empty juice box with a bent straw and an orange on it."""
+    W, H = 80, 72
+    svg = Svg(W, H)
+    light, base, deep, line = HUES["butter"]
+    svg.add("<g %s>" % attrs(transform="rotate(10 40 40)"))
+    shadowed(svg, [
+        el("path", d="M48 16 L50 4 L60 2", fill="none", stroke=P["pink_line"], stroke_width=5.5,
+           stroke_linecap="round", stroke_linejoin="round"),
+        el("path", d="M24 16 L50 16 L56 22 L56 64 L24 64 Z", fill=svg.linear(
+            [(0, light), (0.5, base), (1, deep)], stem="box"), stroke=line, stroke_width=2.5,
+           stroke_linejoin="round"),
+        el("path", d="M50 16 L56 10 L56 22 Z", fill=deep, stroke=line, stroke_width=2, stroke_linejoin="round"),
+    ])
+    svg.add(el("path", d="M48 16 L50 4 L60 2", fill="none", stroke=P["pink_base"], stroke_width=3,
+               stroke_linecap="round", stroke_linejoin="round"))
+    svg.add(el("circle", cx=39, cy=42, r=10, fill=svg.volume(*HUES["coral"][:3], stem="orange"),
+               stroke=P["coral_line"], stroke_width=1.8))
+    svg.add(el("path", d="M39 32 Q44 26 48 30 Q44 34 39 32 Z", fill=P["grass_base"], stroke=P["grass_line"],
+               stroke_width=1.2))
+    svg.add(el("circle", cx=35, cy=38, r=2.5, fill="#FFFFFF", opacity=0.7))
+    svg.add(el("rect", x=27, y=20, width=4, height=40, rx=2, fill="#FFFFFF", opacity=0.45))
+    svg.add("</g>")
+    save(svg, "trash5")
+
+
+def apple_core():
+    """An apple core: red top and bottom, the pale bitten middle, stalk, leaf and seeds."""
+    W, H = 72, 80
+    svg = Svg(W, H)
+    light, base, deep, line = HUES["coral"]
+    red = svg.volume(light, base, deep)
+    flesh = svg.linear([(0, "#FFF8E4"), (0.5, "#FFFBEF"), (1, "#F6E8C4")], stem="flesh")
+    shadowed(svg, [
+        el("path", d="M36 14 C22 12 14 18 14 26 C14 32 20 34 26 34 C24 42 24 48 26 54 C20 54 14 58 14 64 "
+                     "C14 72 24 76 36 74 C48 76 58 72 58 64 C58 58 52 54 46 54 C48 48 48 42 46 34 "
+                     "C52 34 58 32 58 26 C58 18 50 12 36 14 Z", fill=flesh, stroke=line, stroke_width=2.5,
+           stroke_linejoin="round")])
+    svg.add(el("path", d="M36 14 C22 12 14 18 14 26 C14 30 17 32 21 33 Q36 24 51 33 C55 32 58 30 58 26 "
+                         "C58 18 50 12 36 14 Z", fill=red, stroke=line, stroke_width=2.5, stroke_linejoin="round"))
+    svg.add(el("path", d="M19 57 Q36 64 53 57 C56 59 58 61 58 64 C58 72 48 76 36 74 C24 76 14 72 14 64 "
+                         "C14 61 16 59 19 57 Z", fill=red, stroke=line, stroke_width=2.5, stroke_linejoin="round"))
+    svg.add(el("path", d="M36 14 Q35 8 38 4", fill="none", stroke=P["wood_line"], stroke_width=2.5,
+               stroke_linecap="round"))
+    svg.add(el("path", d="M38 8 Q46 2 52 6 Q46 12 38 8 Z", fill=P["grass_base"], stroke=P["grass_line"],
+               stroke_width=1.5))
+    svg.add(el("path", d="M36 36 L36 56", stroke=P["cream_deep"], stroke_width=3, stroke_linecap="round"))
+    for x, y, a in ((33, 47, -25), (39, 50, 25)):
+        svg.add(el("ellipse", cx=x, cy=y, rx=1.6, ry=2.8, fill=P["wood_line"],
+                   transform="rotate(%s %s %s)" % (a, x, y)))
+    svg.add(highlight(24, 21, 5, 2.5, opacity=0.55))
+    save(svg, "trash6")
+
+
+def dust_bin():
+    """A round mint bin, open at the top (the trash falls in), with a leaf on its front."""
+    W, H = 110, 140
+    svg = Svg(W, H)
+    light, base, deep, line = HUES["mint"]
+    body = svg.linear([(0, base), (0.3, light), (0.6, base), (1, deep)], stem="bin")
+    shadowed(svg, [
+        el("path", d="M10 28 L100 28 L90 128 Q89 134 82 134 L28 134 Q21 134 20 128 Z", fill=body,
+           stroke=line, stroke_width=3.5, stroke_linejoin="round"),
+        el("ellipse", cx=55, cy=28, rx=47, ry=12, fill=svg.linear([(0, light), (1, base)], stem="rim"),
+           stroke=line, stroke_width=3.5)])
+    svg.add(el("ellipse", cx=55, cy=29, rx=38, ry=7, fill=P["mint_line"], opacity=0.75))
+    for x0, x1 in ((30, 34), (54, 55), (78, 76)):
+        svg.add(el("path", d=D("M%s 50 L%s 118", x0, x1), stroke=P["mint_deep"], stroke_width=4,
+                   stroke_linecap="round", opacity=0.45))
+    svg.add(el("path", d="M55 100 C38 98 38 74 62 68 C64 84 66 96 55 100 Z", fill="#FFFFFF", opacity=0.9))
+    svg.add(el("path", d="M55 100 Q56 86 61 74", fill="none", stroke=base, stroke_width=2.2,
+               stroke_linecap="round"))
+    svg.add(el("rect", x=22, y=44, width=6, height=70, rx=3, fill="#FFFFFF", opacity=0.4,
+               transform="rotate(-5 25 79)"))
+    save(svg, "dustBin")
+
+
+# ---------------------------------------------------------------- clothes and the basket
+def tshirt():
+    W, H = 96, 80
+    svg = Svg(W, H)
+    light, base, deep, line = HUES["teal"]
+    shirt = D("M34 10 Q48 20 62 10 L82 18 Q88 20 90 26 L92 38 L76 42 L74 70 Q74 74 70 74 L26 74 "
+              "Q22 74 22 70 L20 42 L4 38 L6 26 Q8 20 14 18 Z")
+    shadowed(svg, [el("path", d=shirt, fill=svg.volume(light, base, deep, cy=0.25), stroke=line,
+                      stroke_width=2.5, stroke_linejoin="round")])
+    svg.add(el("path", d="M34 10 Q48 26 62 10", fill="none", stroke=line, stroke_width=2.5))
+    svg.add(el("path", d="M20 42 L22 36 M76 42 L74 36", stroke=line, stroke_width=2, stroke_linecap="round"))
+    pts = []
+    for k in range(10):
+        a = -math.pi / 2 + k * math.pi / 5
+        r = 12 if k % 2 == 0 else 5.5
+        pts.append((48 + r * math.cos(a), 46 + r * math.sin(a)))
+    svg.add(el("path", d=rounded_poly(pts, 1.5), fill=P["butter_base"], stroke=P["butter_line"],
+               stroke_width=1.8))
+    svg.add(el("path", d="M24 66 L72 66", stroke="#FFFFFF", stroke_width=2, opacity=0.5))
+    svg.add(highlight(30, 28, 8, 3.5, opacity=0.4))
+    save(svg, "cloth1")
+
+
+def sock():
+    """A striped sock with a heel and toe patch."""
+    W, H = 72, 80
+    svg = Svg(W, H)
+    light, base, deep, line = HUES["pink"]
+    shape = "M20 6 L44 6 L44 44 Q44 50 50 52 L58 56 Q68 62 64 70 Q60 77 50 74 L28 66 Q18 62 19 50 Z"
+    clip = svg.clip(el("path", d=shape))
+    shadowed(svg, [el("path", d=shape, fill=svg.volume("#FFFFFF", light, base), stroke=line,
+                      stroke_width=2.5, stroke_linejoin="round")])
+    stripes = [el("rect", x=10, y=y, width=60, height=7) for y in (16, 30, 44)]
+    svg.group(stripes, fill=base, clip_path=clip)
+    svg.add(el("path", d="M56 55 Q68 62 64 70 Q60 77 50 74 Q52 64 56 55 Z", fill=deep, clip_path=clip))
+    svg.add(el("path", d="M19 50 Q18 62 28 66 L32 67 Q24 58 27 50 Z", fill=deep, clip_path=clip))
+    svg.add(el("path", d=shape, fill="none", stroke=line, stroke_width=2.5, stroke_linejoin="round"))
+    svg.add(el("rect", x=18, y=4, width=28, height=9, rx=4, fill=svg.linear([(0, light), (1, base)],
+                                                                       stem="cuff"),
+               stroke=line, stroke_width=2.5))
+    svg.add(highlight(27, 30, 2.5, 8, angle=0, opacity=0.5))
+    save(svg, "cloth2")
+
+
+def scarf():
+    """A knitted scarf lying in a loose wave, striped, with fringes at both ends."""
+    W, H = 110, 72
+    svg = Svg(W, H)
+    light, base, deep, line = HUES["butter"]
+    shape = "M10 18 Q34 4 56 22 Q78 40 100 26 L102 50 Q78 64 54 46 Q32 30 12 42 Z"
+    clip = svg.clip(el("path", d=shape))
+    shadowed(svg, [el("path", d=shape, fill=svg.linear([(0, light), (0.5, base), (1, deep)], x1=0,
+                                                       y1=0, x2=0, y2=1, stem="wool"),
+                      stroke=line, stroke_width=2.5, stroke_linejoin="round")])
+    bands = [el("path", d=D("M%s 0 L%s 0 L%s 72 L%s 72 Z", x, x + 8, x + 4, x - 4)) for x in (24, 46, 68, 88)]
+    svg.group(bands, fill=P["coral_base"], opacity=0.85, clip_path=clip)
+    svg.add(el("path", d=shape, fill="none", stroke=line, stroke_width=2.5, stroke_linejoin="round"))
+    fr = []
+    for k in range(4):
+        y = 24 + k * 5
+        fr.append(D("M%s %s L%s %s", 11 - k * 0.4, y, 3, y + 4 + k))
+        fr.append(D("M%s %s L%s %s", 101 + k * 0.3, 32 + k * 5, 108, 36 + k * 6))
+    svg.add(el("path", d=" ".join(fr), fill="none", stroke=P["coral_deep"], stroke_width=2.5,
+               stroke_linecap="round"))
+    svg.add(el("path", d="M18 24 Q34 14 52 28", fill="none", stroke="#FFFFFF", stroke_width=2.5,
+               stroke_linecap="round", opacity=0.6))
+    save(svg, "cloth3")
+
+
+def dress():
+    """A party dress: lilac bodice with a white collar, a flared berry skirt with dots."""
+    W, H = 80, 96
+    svg = Svg(W, H)
+    ll, lb, ld, lline = HUES["lilac"]
+    bl, bb, bd, bline = HUES["berry"]
+    skirt = "M26 40 L54 40 Q64 62 74 82 Q76 88 70 88 Q40 94 10 88 Q4 88 6 82 Q16 62 26 40 Z"
+    clip = svg.clip(el("path", d=skirt))
+    shadowed(svg, [
+        el("path", d=skirt, fill=svg.volume(bl, bb, bd, cy=0.2), stroke=bline, stroke_width=2.5,
+           stroke_linejoin="round"),
+        el("path", d="M28 8 L34 10 Q40 16 46 10 L52 8 L58 20 L54 24 L54 42 L26 42 L26 24 L22 20 Z",
+           fill=svg.volume(ll, lb, ld, cy=0.2), stroke=lline, stroke_width=2.5, stroke_linejoin="round")])
+    dots = [el("circle", cx=x, cy=y, r=2.6) for x, y in ((30, 54), (46, 52), (22, 70), (38, 68), (54, 66),
+                                                          (62, 80), (16, 82), (30, 84), (48, 82))]
+    svg.group(dots, fill="#FFFFFF", opacity=0.85, clip_path=clip)
+    svg.add(el("path", d="M34 10 Q40 20 46 10 L44 16 Q40 22 36 16 Z", fill="#FFFFFF", stroke=lline,
+               stroke_width=1.5))
+    svg.add(el("rect", x=25, y=38, width=30, height=6, rx=3, fill=P["butter_base"], stroke=P["butter_line"],
+               stroke_width=1.5))
+    svg.add(el("circle", cx=40, cy=41, r=3.5, fill=P["pink_base"], stroke=P["pink_line"], stroke_width=1.2))
+    svg.add(highlight(32, 24, 2.5, 7, angle=0, opacity=0.45))
+    save(svg, "cloth4")
+
+
+def pants():
+    """Blue trousers with pockets, a button and turned-up cuffs."""
+    W, H = 80, 96
+    svg = Svg(W, H)
+    light, base, deep, line = HUES["sky"]
+    legs = "M16 8 L64 8 L70 84 L46 86 L40 34 L34 86 L10 84 Z"
+    shadowed(svg, [el("path", d=legs, fill=svg.linear([(0, base), (0.35, light), (0.7, base), (1, deep)],
+                                                      stem="denim"),
+                      stroke=line, stroke_width=2.5, stroke_linejoin="round")])
+    svg.add(el("rect", x=15, y=7, width=50, height=9, rx=2, fill=deep, stroke=line, stroke_width=2))
+    svg.add(el("circle", cx=40, cy=11.5, r=2.5, fill=P["butter_base"], stroke=P["butter_line"], stroke_width=1))
+    svg.add(el("path", d="M22 16 Q24 28 34 26 M58 16 Q56 28 46 26 M40 16 L40 32", fill="none", stroke=line,
+               stroke_width=1.8, stroke_linecap="round"))
+    svg.add(el("path", d="M10 76 L34 78 L34 86 L10 84 Z M46 78 L70 76 L70 84 L46 86 Z", fill=light,
+               stroke=line, stroke_width=2, stroke_linejoin="round"))
+    svg.add(el("path", d="M20 34 L17 70 M60 34 L63 70", stroke="#FFFFFF", stroke_width=2.5,
+               stroke_linecap="round", opacity=0.45))
+    save(svg, "cloth5")
+
+
+def basket():
+    """A wicker laundry basket, open at the top (the clothes drop in), with two handles."""
+    W, H = 150, 110
+    svg = Svg(W, H)
+    light, base, deep, line = HUES["wood"]
+    body = "M12 26 L138 26 L126 98 Q124 104 118 104 L32 104 Q26 104 24 98 Z"
+    clip = svg.clip(el("path", d=body))
+    shadowed(svg, [el("path", d=body, fill=svg.linear([(0, base), (0.35, light), (1, deep)], stem="wicker"),
+                      stroke=line, stroke_width=3, stroke_linejoin="round")])
+    weave = []
+    for r, y in enumerate(range(36, 104, 12)):
+        for k, x in enumerate(range(8 + (r % 2) * 12, 150, 24)):
+            weave.append(el("rect", x=x, y=y, width=16, height=7, rx=3.5))
+    svg.group(weave, fill=deep, opacity=0.35, clip_path=clip)
+    for x in range(20, 140, 24):
+        svg.add(el("path", d=D("M%s 30 L%s 100", x, 75 + (x - 75) * 0.82), stroke=line, stroke_width=1.2,
+                   opacity=0.35, clip_path=clip))
+    svg.add(el("path", d=body, fill="none", stroke=line, stroke_width=3, stroke_linejoin="round"))
+    svg.add(el("ellipse", cx=75, cy=26, rx=64, ry=10, fill=P["wood_line"], opacity=0.7))
+    svg.add(el("rect", x=6, y=18, width=138, height=14, rx=7, fill=svg.linear([(0, light), (1, base)],
+                                                                        x1=0, y1=0, x2=0, y2=1,
+                                                                        stem="rimw"),
+               stroke=line, stroke_width=3))
+    for x in (26, 112):
+        svg.add(el("rect", x=x, y=44, width=12, height=8, rx=4, fill=P["wood_line"], opacity=0.8))
+    svg.add(el("path", d="M14 22 L80 22", stroke="#FFFFFF", stroke_width=2.5, stroke_linecap="round", opacity=0.6))
+    save(svg, "basket")
+
+
+# ---------------------------------------------------------------- mess to rub away
+def fuzzball(svg, cx, cy, r, seed):
+    """A soft grey dust bunny: a round puff with a fuzzy rim."""
+    spikes = []
+    n = 11
+    for k in range(n):
+        a = k * math.tau / n + seed
+        rr = r * (1.08 + 0.05 * ((k * 7 + seed * 3) % 3))
+        spikes.append((cx + math.cos(a) * rr, cy + math.sin(a) * rr * 0.85))
+        a2 = a + math.pi / n
+        spikes.append((cx + math.cos(a2) * r * 0.96, cy + math.sin(a2) * r * 0.82))
+    svg.add(el("path", d=rounded_poly(spikes, r * 0.3), fill=svg.volume(
+        "#D9D2CA", "#B9B0A6", P["dirt"], stem="fuzz"), stroke=P["dirt_deep"], stroke_width=1.5,
+        stroke_linejoin="round"))
+    svg.add(el("ellipse", cx=cx - r * 0.3, cy=cy - r * 0.3, rx=r * 0.35, ry=r * 0.22, fill="#FFFFFF",
+               opacity=0.4))
+
+
+def dust():
+    """Grey dust on the rug around the kitty's feet: soft patches, dust bunnies, crumbs."""
+    W, H = 200, 90
+    svg = Svg(W, H)
+    g = svg.radial([(0, P["dirt"], 0.55), (0.65, P["dirt"], 0.35), (1, P["dirt"], 0)], cx=0.5, cy=0.5,
+                   r=0.5, stem="patch")
+    for cx, cy, rx, ry in ((44, 50, 44, 26), (100, 58, 60, 24), (158, 48, 40, 26), (120, 32, 36, 16),
+                           (70, 30, 30, 14)):
+        svg.add(el("ellipse", cx=cx, cy=cy, rx=rx, ry=ry, fill=g))
+    fuzzball(svg, 26, 52, 13, 0)
+    fuzzball(svg, 50, 66, 9, 1)
+    fuzzball(svg, 174, 54, 12, 2)
+    fuzzball(svg, 150, 70, 8, 3)
+    crumbs = [el("circle", cx=x, cy=y, r=r) for x, y, r in
+              ((80, 70, 2.4), (92, 76, 1.8), (118, 72, 2.2), (130, 78, 1.6), (64, 40, 1.8), (140, 36, 2),
+               (104, 44, 1.6), (190, 70, 1.8), (12, 66, 1.6))]
+    svg.group(crumbs, fill=P["dirt_deep"], opacity=0.75)
+    save(svg, "dust")
+
+
+def water():
+    """A glossy blue puddle with a few drops around it."""
+    W, H = 200, 80
+    svg = Svg(W, H)
+    light, deep, line = P["water"], P["water_deep"], P["water_line"]
+    blob = ("M24 40 C20 24 48 14 76 20 C92 10 128 10 144 20 C170 16 190 28 184 42 C194 54 170 66 146 62 "
+            "C124 72 88 72 70 64 C46 70 14 60 24 40 Z")
+    svg.add(el("path", d=blob, fill=svg.radial([(0, "#E6F6FF"), (0.55, light), (1, deep)], cx=0.4, cy=0.35,
+                                               r=0.75, stem="puddle"),
+               stroke=line, stroke_width=2.5, stroke_linejoin="round", opacity=0.92))
+    svg.add(el("path", d="M46 34 Q70 24 100 28", fill="none", stroke="#FFFFFF", stroke_width=5,
+               stroke_linecap="round", opacity=0.75))
+    svg.add(el("path", d="M120 52 Q140 54 158 46", fill="none", stroke="#FFFFFF", stroke_width=3.5,
+               stroke_linecap="round", opacity=0.6))
+    svg.add(el("ellipse", cx=112, cy=40, rx=30, ry=8, fill="none", stroke="#FFFFFF", stroke_width=1.5,
+               opacity=0.5))
+    for x, y, r in ((10, 22, 4.5), (192, 16, 4), (176, 74, 3.5), (20, 70, 3)):
+        svg.add(el("path", d=D("M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z", x, y - r * 1.6,
+                               x + r * 0.4, y - r * 0.6, x + r, y - r * 0.2, x + r, y + r * 0.3,
+                               x + r, y + r * 1.1, x - r, y + r * 1.1, x - r, y + r * 0.3),
+                   fill=light, stroke=line, stroke_width=1.5))
+        svg.add(el("circle", cx=x - r * 0.3, cy=y + r * 0.1, r=r * 0.3, fill="#FFFFFF", opacity=0.8))
+    save(svg, "water")
+
+
+def spider():
+    """A cobweb with a small, smiling spider hanging from it."""
+    W, H = 76, 76
+    svg = Svg(W, H)
+    cx, cy = 32, 30
+    web = []
+    spokes = [(math.cos(a) * 30, math.sin(a) * 28) for a in (k * math.tau / 8 + 0.2 for k in range(8))]
+    for dx, dy in spokes:
+        web.append(D("M%s %s L%s %s", cx, cy, cx + dx, cy + dy))
+    for f in (0.35, 0.65, 0.95):
+        pts = [(cx + dx * f, cy + dy * f) for dx, dy in spokes]
+        d = D("M%s %s", *pts[0])
+        for i in range(1, 9):
+            a, b = pts[i - 1], pts[i % 8]
+            mx, my = (a[0] + b[0]) / 2, (a[1] + b[1]) / 2
+            d += D(" Q%s %s %s %s", mx + (cx - mx) * 0.18, my + (cy - my) * 0.18, b[0], b[1])
+        web.append(d)
+    svg.add(el("path", d=" ".join(web), fill="none", stroke="#FFFFFF", stroke_width=3.2,
+               stroke_linecap="round", opacity=0.7))
+    svg.add(el("path", d=" ".join(web), fill="none", stroke=P["silver_line"], stroke_width=1.4,
+               stroke_linecap="round", opacity=0.85))
+    sx, sy = 56, 56
+    svg.add(el("path", d=D("M%s %s L%s %s", sx, 22, sx, sy - 8), stroke=P["silver_line"], stroke_width=1.2))
+    light, base, deep, line = HUES["lilac"]
+    legs = []
+    for s in (-1, 1):
+        for k, (ax, ay) in enumerate(((9, -6), (11, -1), (11, 4), (9, 9))):
+            legs.append(D("M%s %s Q%s %s %s %s", sx + s * 4, sy + ay * 0.3, sx + s * ax, sy + ay - 4,
+                          sx + s * (ax + 3), sy + ay + 1))
+    shadowed(svg, [el("path", d=" ".join(legs), fill="none", stroke=P["lilac_line"], stroke_width=2,
+                      stroke_linecap="round"),
+                   el("circle", cx=sx, cy=sy, r=9, fill=svg.volume(base, deep, line, stem="spider"),
+                      stroke=P["lilac_line"], stroke_width=1.8)])
+    for s in (-1, 1):
+        svg.add(el("circle", cx=sx + s * 3.3, cy=sy - 1.5, r=2.8, fill="#FFFFFF"))
+        svg.add(el("circle", cx=sx + s * 3.3, cy=sy - 1, r=1.5, fill=P["pupil"]))
+        svg.add(el("circle", cx=sx + s * 3.3 - 0.6, cy=sy - 1.8, r=0.6, fill="#FFFFFF"))
+    svg.add(el("path", d=D("M%s %s Q%s %s %s %s", sx - 2.5, sy + 3.5, sx, sy + 5.5, sx + 2.5, sy + 3.5),
+               fill="none", stroke="#FFFFFF", stroke_width=1.2, stroke_linecap="round"))
+    svg.add(el("circle", cx=sx - 4, cy=sy - 5, r=2, fill="#FFFFFF", opacity=0.5))
+    save(svg, "spider")
+
+
+# ---------------------------------------------------------------- tools (drawn in their own box)
+def tool_group(svg, items, sh):
+    if sh:
+        shadowed(svg, items)
+    else:
+        svg.group(items)
+
+
+def draw_hand_brush(svg, sh=True):
+    """A hand brush in a 100 x 80 box: wooden back and handle, soft butter bristles below."""
+    wl, wb, wd, wline = HUES["wood"]
+    bl, bb, bd, bline = HUES["butter"]
+    svg.add("<g %s>" % attrs(transform="rotate(-14 50 40)"))
+    bristles = ("M14 44 L70 44 L72 66 Q64 72 56 66 Q50 73 42 66 Q35 73 28 66 Q20 72 12 66 Z")
+    tool_group(svg, [
+        el("path", d=bristles, fill=svg.linear([(0, bl), (0.5, bb), (1, bd)], x1=0, y1=0, x2=0, y2=1,
+                                               stem="bristle"),
+           stroke=bline, stroke_width=2.5, stroke_linejoin="round"),
+        el("path", d="M66 30 L92 26 Q98 26 98 32 Q98 38 92 38 L66 40 Z", fill=svg.linear(
+            [(0, wl), (0.5, wb), (1, wd)], x1=0, y1=0, x2=0, y2=1, stem="handle"), stroke=wline,
+           stroke_width=2.5, stroke_linejoin="round"),
+        el("path", d="M10 46 Q10 26 40 24 Q70 24 72 46 Z", fill=svg.volume(wl, wb, wd, cy=0.2),
+           stroke=wline, stroke_width=2.5, stroke_linejoin="round")], sh)
+    svg.add(el("circle", cx=92, cy=32, r=2.5, fill=wline))
+    svg.add(el("path", d="M20 50 L20 62 M30 50 L30 63 M40 50 L40 63 M50 50 L50 63 M60 50 L60 62",
+               stroke=bline, stroke_width=1.5, stroke_linecap="round", opacity=0.5))
+    svg.add(highlight(30, 31, 10, 3.5, opacity=0.5))
+    svg.add("</g>")
+
+
+def draw_mop(svg, sh=True):
+    """A floor mop in a 100 x 80 box: sky handle rising to the right, a fluffy white head."""
+    sl, sb, sd, sline = HUES["sky"]
+    strands, inner = [], []
+    for k in range(9):
+        x = 14 + k * 7
+        lean = (k - 4) * 2.2
+        d = D("M%s 40 Q%s 56 %s 66 Q%s 72 %s 70", x + 3, x + lean * 0.5, x + lean, x + lean + 4, x + lean + 6)
+        strands.append(el("path", d=d, fill="none", stroke=P["silver_deep"], stroke_width=11,
+                          stroke_linecap="round"))
+        inner.append(el("path", d=d, fill="none", stroke="#FFFFFF" if k % 2 else P["sky"], stroke_width=7.5,
+                        stroke_linecap="round"))
+    tool_group(svg, [
+        el("path", d="M46 36 L92 6", stroke=sline, stroke_width=9, stroke_linecap="round"),
+        el("path", d="M46 36 L92 6", stroke=sb, stroke_width=5.5, stroke_linecap="round")] + strands, sh)
+    svg.group(inner)
+    svg.add(el("rect", x=14, y=30, width=62, height=14, rx=7, fill=svg.linear(
+        [(0, sl), (0.5, sb), (1, sd)], x1=0, y1=0, x2=0, y2=1, stem="mophead"), stroke=sline, stroke_width=2.5))
+    svg.add(el("path", d="M60 26 L88 8", stroke="#FFFFFF", stroke_width=1.8, stroke_linecap="round", opacity=0.6))
+    svg.add(el("rect", x=20, y=33, width=30, height=3, rx=1.5, fill="#FFFFFF", opacity=0.6))
+
+
+def draw_feather_duster(svg, sh=True):
+    """A feather duster in an 84 x 100 box: a puff of pink and lilac feathers on a wooden stick."""
+    wl, wb, wd, wline = HUES["wood"]
+    svg.add("<g %s>" % attrs(transform="rotate(18 42 50)"))
+    feathers = []
+    for k, (a, hue) in enumerate(((-60, "lilac"), (-35, "pink"), (-12, "berry"), (12, "pink"), (35, "lilac"),
+                                  (58, "pink"), (0, "lilac"))):
+        light, base, deep, line = HUES[hue]
+        r = 30 if k < 6 else 26
+        t = "rotate(%s 42 52)" % fmt(float(a))
+        feathers.append(el("ellipse", cx=42, cy=52 - r * 0.62, rx=9.5, ry=r * 0.62, transform=t,
+                           fill=svg.linear([(0, light), (0.5, base), (1, deep)], stem="feather"),
+                           stroke=line, stroke_width=2))
+    tool_group(svg, [
+        el("rect", x=38, y=52, width=8, height=44, rx=4, fill=svg.linear([(0, wl), (0.5, wb), (1, wd)],
+                                                                      stem="stick"),
+           stroke=wline, stroke_width=2)] + feathers, sh)
+    svg.add(el("rect", x=35, y=50, width=14, height=9, rx=3, fill=P["butter_base"], stroke=P["butter_line"],
+               stroke_width=1.8))
+    for a in (-35, 12, 58):
+        t = "rotate(%s 42 52)" % fmt(float(a))
+        svg.add(el("path", d="M42 48 L42 24", transform=t, stroke="#FFFFFF", stroke_width=1.5,
+                   stroke_linecap="round", opacity=0.7))
+    svg.add("</g>")
+
+
+def draw_sponge(svg, sh=True):
+    """A sponge in a 96 x 72 box: yellow, with a green scrub layer, holes and two bubbles."""
+    bl, bb, bd, bline = HUES["butter"]
+    gl, gb, gd, gline = HUES["grass"]
+    svg.add("<g %s>" % attrs(transform="rotate(-8 48 36)"))
+    tool_group(svg, [
+        el("rect", x=12, y=42, width=72, height=16, rx=6, fill=svg.linear([(0, gl), (0.5, gb), (1, gd)], x1=0,
+                                                                       y1=0, x2=0, y2=1, stem="scrub"),
+           stroke=gline, stroke_width=2.5),
+        el("rect", x=12, y=16, width=72, height=32, rx=9, fill=svg.volume(bl, bb, bd, cy=0.25), stroke=bline,
+           stroke_width=2.5)], sh)
+    holes = [el("ellipse", cx=x, cy=y, rx=r, ry=r * 0.8) for x, y, r in
+             ((26, 28, 3.5), (40, 36, 2.5), (52, 26, 3), (66, 34, 3.5), (74, 24, 2.2), (34, 22, 2))]
+    svg.group(holes, fill=bd, opacity=0.75)
+    svg.add(highlight(28, 21, 10, 3, opacity=0.5))
+    svg.add("</g>")
+    for x, y, r in ((80, 12, 7), (68, 6, 4.5)):
+        svg.add(el("circle", cx=x, cy=y, r=r, fill="#FFFFFF", opacity=0.55, stroke=P["sky_base"], stroke_width=1.5))
+        svg.add(el("circle", cx=x - r * 0.35, cy=y - r * 0.35, r=r * 0.3, fill="#FFFFFF"))
+
+
+def tools():
+    for name, w, h, draw in (("brushDust", 100, 80, draw_hand_brush), ("wiper", 100, 80, draw_mop),
+                             ("brushSpider", 84, 100, draw_feather_duster), ("sponge", 96, 72, draw_sponge)):
+        svg = Svg(w, h)
+        draw(svg)
+        save(svg, name)
+
+
+# ---------------------------------------------------------------- task buttons, strip and bar
+def draw_bin_icon(svg, sh=False):
+    """The dust bin, drawn in a 100 x 100 box for the task button."""
+    light, base, deep, line = HUES["mint"]
+    tool_group(svg, [
+        el("path", d="M22 28 L78 28 L70 90 Q69 94 64 94 L36 94 Q31 94 30 90 Z", fill=svg.linear(
+            [(0, base), (0.35, light), (1, deep)], stem="minibin"), stroke=line, stroke_width=5,
+           stroke_linejoin="round"),
+        el("ellipse", cx=50, cy=28, rx=30, ry=8, fill=light, stroke=line, stroke_width=5)], sh)
+    svg.add(el("path", d="M50 80 C38 78 38 60 56 54 C58 66 60 76 50 80 Z", fill="#FFFFFF"))
+
+
+def draw_basket_icon(svg, sh=False):
+    """The laundry basket with a sock peeking out, in a 100 x 100 box."""
+    wl, wb, wd, wline = HUES["wood"]
+    pl, pb, pd, pline = HUES["pink"]
+    svg.add(el("path", d="M52 44 L54 6 L72 6 L70 26 Q88 26 90 36 Q92 44 84 46 Z", fill=pb, stroke=pline,
+               stroke_width=4.5, stroke_linejoin="round"))
+    svg.add(el("path", d="M54 18 L71 18", stroke="#FFFFFF", stroke_width=5))
+    tool_group(svg, [
+        el("path", d="M12 42 L88 42 L80 88 Q79 92 74 92 L26 92 Q21 92 20 88 Z", fill=svg.linear(
+            [(0, wb), (0.35, wl), (1, wd)], stem="minibasket"), stroke=wline, stroke_width=5,
+           stroke_linejoin="round")], sh)
+    for y in (58, 74):
+        svg.add(el("path", d=D("M20 %s L80 %s", y, y), stroke=wd, stroke_width=5, opacity=0.6))
+    svg.add(el("rect", x=8, y=36, width=84, height=12, rx=6, fill=wl, stroke=wline, stroke_width=4.5))
+
+
+def task_icon(name, draw, bw, bh, rot=0):
+    S = 52
+    svg = Svg(S, S)
+    k = S / max(bw, bh) * 0.98
+    svg.add("<g %s>" % attrs(transform="translate(%s %s) scale(%s)" % (
+        fmt((S - bw * k) / 2), fmt((S - bh * k) / 2), fmt(k))))
+    draw(svg, sh=False)
+    svg.add("</g>")
+    save(svg, name)
+
+
+def task_buttons():
+    """Round white buttons on a cream strip at the right edge; each shows the task's tool."""
+    S = 72
+    svg = Svg(S, S)
+    r = S / 2 - 4
+    light, base, deep, line = HUES["lilac"]
+    fill = svg.radial([(0, "#FFFFFF"), (0.7, "#FFFFFF"), (1, light)], cx=0.4, cy=0.3, r=0.8, stem="disc")
+    svg.add("<g %s>" % attrs(filter=svg.shadow(blur=2.2, dx=0, dy=2.6, alpha=0.3)))
+    svg.add(el("circle", cx=S / 2, cy=S / 2 - 1.5, r=r - 1.8, fill=fill, stroke=base, stroke_width=3.5))
+    svg.add("</g>")
+    svg.add(el("circle", cx=S / 2, cy=S / 2 - 1.5, r=r - 6, fill="none", stroke=light, stroke_width=2))
+    save(svg, "btnBg")
+    task_icon("icon1", draw_bin_icon, 100, 100)
+    task_icon("icon2", draw_basket_icon, 100, 100)
+    task_icon("icon3", draw_hand_brush, 100, 80)
+    task_icon("icon4", draw_mop, 100, 80)
+    task_icon("icon5", draw_feather_duster, 84, 100)
+    # the strip: a tab fixed to the right edge (its right side runs off the screen)
+    W, H = 76, 600
+    svg = Svg(W, H)
+    shadowed(svg, [el("path", d="M76 6 L22 6 Q6 6 6 22 L6 578 Q6 594 22 594 L76 594 Z",
+                      fill=svg.linear([(0, P["cream"]), (1, "#FBEEDC")], stem="strip"),
+                      stroke=P["peach_base"], stroke_width=3, stroke_linejoin="round")])
+    svg.add(el("path", d="M76 14 L24 14 Q14 14 14 24 L14 576 Q14 586 24 586 L76 586", fill="none",
+               stroke=P["peach"], stroke_width=2.5, stroke_dasharray="2 9", stroke_linecap="round"))
+    save(svg, "stripBg")
+
+
+def progress_bar():
+    svg = Svg(300, 30)
+    shadowed(svg, [el("rect", x=2, y=2, width=296, height=24, rx=12, fill="#FFFFFF",
+                      stroke=P["lilac_base"], stroke_width=3.5)])
+    save(svg, "barBg")
+    svg = Svg(292, 22)
+    g = vlinear(svg, [(0, P["mint"]), (0.5, P["mint_base"]), (1, P["mint_deep"])], "fill")
+    svg.add(el("rect", x=1, y=2, width=290, height=18, rx=9, fill=g))
+    svg.add(el("rect", x=8, y=5, width=276, height=4, rx=2, fill="#FFFFFF", opacity=0.5))
+    save(svg, "barFill")
+
+
+# ---------------------------------------------------------------- particles (white: the particle
+# files tint them)
+def particles():
+    svg = Svg(16, 16)
+    svg.add(el("circle", cx=8, cy=8, r=6.6, fill=svg.radial(
+        [(0, "#FFFFFF", 0.15), (0.8, "#FFFFFF", 0.35), (1, "#FFFFFF", 0.9)], cx=0.5, cy=0.5, r=0.5,
+        stem="bubble"), stroke="#FFFFFF", stroke_width=1.2))
+    svg.add(el("ellipse", cx=5.6, cy=5.4, rx=2, ry=1.3, fill="#FFFFFF", transform="rotate(-35 5.6 5.4)"))
+    save(svg, "bubble")
+    svg = Svg(16, 16)
+    g = svg.radial([(0, "#FFFFFF", 0.95), (0.6, "#FFFFFF", 0.6), (1, "#FFFFFF", 0)], cx=0.5, cy=0.5, r=0.5,
+                   stem="puff")
+    for x, y, r in ((7, 9, 5.5), (10, 7, 4.5), (5.5, 6, 3.5)):
+        svg.add(el("circle", cx=x, cy=y, r=r, fill=g))
+    save(svg, "dustPuff")
+    svg = Svg(12, 12)
+    svg.add(el("path", d="M2 6 L10 6 M6 2 L6 10 M3 3 L9 9 M9 3 L3 9", stroke="#FFFFFF", stroke_width=1.2,
+               stroke_linecap="round", opacity=0.9))
+    svg.add(el("circle", cx=6, cy=6, r=3, fill="none", stroke="#FFFFFF", stroke_width=1))
+    save(svg, "webBit")
+
+
 # ---------------------------------------------------------------- main
 def room():
     wall()
@@ -534,7 +1157,31 @@ def room():
     salon.disc_button(150, 60, "butter", salon.icon_star, "cleaning/moreGames.svg")
 
 
+def trash_and_clothes():
+    banana()
+    paper_ball()
+    can()
+    bottle()
+    juice_box()
+    apple_core()
+    dust_bin()
+    tshirt()
+    sock()
+    scarf()
+    dress()
+    pants()
+    basket()
+
+
 if __name__ == "__main__":
     room()
+    trash_and_clothes()
+    dust()
+    water()
+    spider()
+    tools()
+    task_buttons()
+    progress_bar()
+    particles()
     for w in written + salon.written:
         print("wrote", w)
