@@ -168,8 +168,8 @@ private:
 }  // namespace
 
 std::unique_ptr<Presenter> makePresenter(SDL_Renderer* renderer, const std::string& which) {
-    if (which == "cpu") return std::make_unique<CpuPresenter>(renderer);
-    return std::make_unique<GlPresenter>(renderer);
+    if (which == "gl") return std::make_unique<GlPresenter>(renderer);
+    return std::make_unique<CpuPresenter>(renderer);
 }
 
 }  // namespace engine::web

@@ -100,7 +100,8 @@ struct FrameTimes {
 
 class Runtime {
 public:
-    Runtime(const runtime::Program& program, SDL_Window* window, SDL_Renderer* renderer, bool audioOpen)
+    Runtime(const runtime::Program& program, SDL_Window* window, SDL_Renderer* renderer, const std::string& drawing,
+            bool audioOpen)
         : window_(window),
           photos_(std::string(kDataDir) + "/gallery"),
           engine_(makeEngine(audioOpen)),
@@ -116,7 +117,7 @@ public:
             host_ = program.makeBridgeHost(kDataDir, [this](const std::string& text) { log("bridge-host", text); });
             engine_->bridge().setTransport([this](const std::string& json) { host_->handle(json); });
         }
-        presenter_ = makePresenter(renderer, page::query("renderer"));
+        presenter_ = makePresenter(renderer, drawing);
         app_ = program.makeApp();
         if (!app_ || !app_->applicationDidFinishLaunching()) {
             std::cerr << program.name << ": the game could not start\n";
@@ -345,16 +346,23 @@ void run(const runtime::Program& program) {
     const bool audioOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
     if (audioOpen) Mix_AllocateChannels(32);
     else std::cerr << "velvetmeadow: no sound: " << SDL_GetError() << "\n";
+    // The CPU's picture is 960 x 640 and the page stretches the canvas; WebGL draws at the
+    // screen's own resolution, so its canvas follows the page's size in device pixels.
+    const std::string drawing = page::query("renderer") == "gl" ? "gl" : "cpu";
     int w = 960, h = 640;
-    emscripten_get_canvas_element_size("#canvas", &w, &h);
-    SDL_Window* window = SDL_CreateWindow("Velvet Meadow", 0, 0, w, h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    Uint32 flags = 0;
+    if (drawing == "gl") {
+        emscripten_get_canvas_element_size("#canvas", &w, &h);
+        flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    }
+    SDL_Window* window = SDL_CreateWindow(program.title.c_str(), 0, 0, w, h, flags);
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
     if (!renderer) {
         std::cerr << "velvetmeadow: cannot draw on the canvas: " << SDL_GetError() << "\n";
         return;
     }
     vm_web_library_deps();
-    current = std::make_unique<Runtime>(program, window, renderer, audioOpen);
+    current = std::make_unique<Runtime>(program, window, renderer, drawing, audioOpen);
     emscripten_set_main_loop([] { current->frame(); }, 0, 0);
 }
 

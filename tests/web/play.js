@@ -97,7 +97,7 @@ async function main() {
 
   try {
     const started = Date.now();
-    await page.goto(url + '?trace=1');
+    await page.goto(url + '?trace=1' + (process.env.VM_WEB_RENDERER ? '&renderer=' + process.env.VM_WEB_RENDERER : ''));
     const splash = await game.waitFor((e) => e.ev === 'scene' && e.class === 'Splash');
     check(splash, `the splash is handed over (${Date.now() - started} ms after the page was asked for)`);
     check(game.events.some((e) => e.ev === 'store_dump'), 'the first scene is followed by a store_dump');
@@ -143,6 +143,17 @@ async function main() {
           'the shampoo step is done and the shower comes');
     await page.waitForTimeout(500);
     await shot('web-hairstyle.png');
+    if (process.env.VM_WEB_BENCH) {
+      // Frame times of the busiest screen so far: hair styling with the foam and the tools.
+      const rate = await page.evaluate(() => new Promise((done) => {
+        let n = 0;
+        const t0 = performance.now();
+        const step = () => (++n, performance.now() - t0 < 3000 ? requestAnimationFrame(step) : done(n / 3));
+        requestAnimationFrame(step);
+      }));
+      const stats = await page.evaluate(() => UTF8ToString(Module._vm_web_frame_stats()));
+      console.log(`bench: ${stats} animation frames/s ${rate.toFixed(1)}`);
+    }
 
     // The browser's back is the device's back key, and the page stays.
     game.mark = game.events.length;
@@ -181,6 +192,29 @@ async function main() {
     await page.reload();
     check(await game.waitFor((e) => e.ev === 'scene' && e.class === 'Splash', 20000), 'offline, the game still starts');
     await context.setOffline(false);
+
+    // A page cannot close itself: "yes" in the exit dialog shows the goodbye screen instead.
+    check(await game.scene('MainMenu', 20000), 'the main menu again');
+    await page.waitForTimeout(1500);
+    game.mark = game.events.length;
+    await game.tap('playBtn');
+    check(await game.waitFor((e) => e.ev === 'anim' && e.name === 'btnsAni', 20000, game.mark), 'the selection again');
+    await page.keyboard.press('Escape');
+    await page.waitForTimeout(1200);
+    await game.tap('exitMenu/text/yes');
+    check(await game.waitFor((e) => e.ev === 'exit', 5000, game.mark), '"yes" ends the game');
+    await page.waitForTimeout(300);
+    check(await page.locator('#goodbye').isVisible(), 'the goodbye screen shows');
+    game.events = [];
+    game.mark = 0;
+    await page.locator('#again').tap();
+    check(await game.waitFor((e) => e.ev === 'scene' && e.class === 'Splash', 20000), 'play again starts the game anew');
+
+    // Held upright, the page asks for the device to be turned.
+    await page.setViewportSize({ width: 360, height: 780 });
+    await page.waitForTimeout(500);
+    check(await page.locator('#turn').isVisible(), 'in portrait the page asks to turn the device');
+    await shot('web-portrait.png');
   } catch (e) {
     check(false, 'the run went through: ' + e.message);
     if (process.env.VM_WEB_DEBUG) console.log(game.events.slice(-60).map((x) => JSON.stringify(x)).join('\n'));
