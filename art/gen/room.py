@@ -249,11 +249,20 @@ def bed():
 
 
 def pillow_shape(svg, w, h, x0, y0, puff):
-    """A pillow outline with four soft corners; puff bulges the long sides."""
+    """A pillow outline: plump top and bottom, gently pinched sides, four soft tufted corners."""
     x1, y1 = x0 + w, y0 + h
-    return D("M%s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Z",
-             x0, y0, (x0 + x1) / 2, y0 - puff, x1, y0, x1 - puff * 0.6, (y0 + y1) / 2, x1, y1,
-             (x0 + x1) / 2, y1 + puff, x0, y1, x0 + puff * 0.6, (y0 + y1) / 2, x0, y0)
+    c = min(w, h) * 0.16
+    q = puff * 0.35
+    return D("M%s %s C%s %s %s %s %s %s Q%s %s %s %s C%s %s %s %s %s %s Q%s %s %s %s "
+             "C%s %s %s %s %s %s Q%s %s %s %s C%s %s %s %s %s %s Q%s %s %s %s Z",
+             x0 + c, y0, x0 + w * 0.3, y0 - puff, x1 - w * 0.3, y0 - puff, x1 - c, y0,
+             x1 + c * 0.2, y0 - c * 0.2, x1, y0 + c,
+             x1 - q, y0 + h * 0.35, x1 - q, y1 - h * 0.35, x1, y1 - c,
+             x1 + c * 0.2, y1 + c * 0.2, x1 - c, y1,
+             x1 - w * 0.3, y1 + puff, x0 + w * 0.3, y1 + puff, x0 + c, y1,
+             x0 - c * 0.2, y1 + c * 0.2, x0, y1 - c,
+             x0 + q, y1 - h * 0.35, x0 + q, y0 + h * 0.35, x0, y0 + c,
+             x0 - c * 0.2, y0 - c * 0.2, x0 + c, y0)
 
 
 def bed_pillows():
@@ -312,13 +321,10 @@ def smudges(svg, cx, cy, rx, ry, seed, n=9, alpha=0.55):
     g = svg.radial([(0, P["dirt"], alpha), (0.7, P["dirt"], alpha * 0.7), (1, P["dirt"], 0)],
                    cx=0.5, cy=0.5, r=0.5, stem="smudge")
     svg.group(items, fill=g)
-    prints = []
-    for k, (x, y) in enumerate(((cx - rx * 0.3, cy - ry * 0.35), (cx + rx * 0.35, cy + ry * 0.3))):
-        r = min(rx, ry) * 0.22
-        for j in range(3):
-            prints.append(el("ellipse", cx=x, cy=y, rx=r * (1 - j * 0.28), ry=r * 1.25 * (1 - j * 0.28)))
-    svg.group(prints, fill="none", stroke=P["dirt_deep"], stroke_width=max(1, min(rx, ry) * 0.04),
-              opacity=0.45)
+    streaks = [D("M%s %s Q%s %s %s %s", cx - rx * 0.6, cy + ry * (f - 0.1), cx, cy + ry * (f - 0.25),
+                 cx + rx * 0.6, cy + ry * f) for f in (-0.3, 0.35)]
+    svg.add(el("path", d=" ".join(streaks), fill="none", stroke=P["dirt_deep"],
+               stroke_width=max(2, min(rx, ry) * 0.12), stroke_linecap="round", opacity=0.22))
 
 
 def wall_mirror_dirt():
@@ -1135,6 +1141,241 @@ def particles():
     save(svg, "webBit")
 
 
+# ---------------------------------------------------------------- close-up panels
+def panel_card(w, h, name, hue="lilac"):
+    """A big rounded card that opens over the room for a close-up, with a soft shadow."""
+    svg = Svg(w, h)
+    light, base, deep, line = HUES[hue]
+    shadowed(svg, [el("rect", x=8, y=6, width=w - 18, height=h - 20, rx=44,
+                      fill=vlinear(svg, [(0, "#FFFDF8"), (1, P["cream"])], "card"),
+                      stroke=base, stroke_width=10)])
+    svg.add(el("rect", x=22, y=20, width=w - 46, height=h - 48, rx=32, fill="none", stroke=light,
+               stroke_width=3, stroke_dasharray="3 12", stroke_linecap="round"))
+    svg.add(el("rect", x=8, y=6, width=w - 18, height=h - 20, rx=44, fill="none", stroke=line,
+               stroke_width=2, opacity=0.5))
+    save(svg, name)
+
+
+def big_mirror():
+    """The wall mirror up close: an oval lilac frame with a bow, the glass shining."""
+    W, H = 260, 320
+    svg = Svg(W, H)
+    light, base, deep, line = HUES["lilac"]
+    cx, cy = 130, 162
+    shadowed(svg, [el("ellipse", cx=cx, cy=cy, rx=122, ry=150, fill=svg.volume(light, base, deep),
+                      stroke=line, stroke_width=4)])
+    beads = [el("circle", cx=cx + math.cos(a) * 114, cy=cy + math.sin(a) * 142, r=3.5)
+             for a in (k * math.tau / 28 for k in range(28))]
+    svg.group(beads, fill="#FFFFFF", opacity=0.6)
+    mirror_glass(svg, cx, cy, 104, 134)
+    svg.add(el("ellipse", cx=cx, cy=cy, rx=104, ry=134, fill="none", stroke=line, stroke_width=3))
+    pl, pb, pd, pline = HUES["pink"]
+    bow = svg.volume(pl, pb, pd, stem="bow")
+    svg.add(el("path", d="M130 16 C112 2 96 6 98 18 C100 30 116 28 130 20 C144 28 160 30 162 18 C164 6 148 2 130 16 Z",
+               fill=bow, stroke=pline, stroke_width=2.5, stroke_linejoin="round"))
+    svg.add(el("circle", cx=130, cy=18, r=6, fill=pd, stroke=pline, stroke_width=2))
+    svg.add(highlight(66, 60, 22, 7, angle=-40, opacity=0.3))
+    save(svg, "mirror")
+
+
+def mirror_dirt():
+    """Smudges over the big mirror's glass (the game fades them as the sponge rubs)."""
+    W, H = 240, 300
+    svg = Svg(W, H)
+    cx, cy = 120, 152
+    clip = svg.clip(el("ellipse", cx=cx, cy=cy, rx=104, ry=134))
+    svg.add("<g %s>" % attrs(clip_path=clip))
+    svg.add(el("ellipse", cx=cx, cy=cy, rx=104, ry=134, fill=P["dirt"], opacity=0.28))
+    smudges(svg, cx, cy, 104, 134, 5, n=12, alpha=0.6)
+    specks = [el("circle", cx=x, cy=y, r=r) for x, y, r in
+              ((84, 70, 3), (160, 120, 2.5), (96, 240, 3), (176, 200, 2), (60, 170, 2.5), (140, 60, 2))]
+    svg.group(specks, fill=P["dirt_deep"], opacity=0.6)
+    svg.add("</g>")
+    save(svg, "dirt")
+
+
+def big_vase():
+    svg = Svg(130, 160)
+    vase_picture(svg, 118, 150, 6, 4, 3.5)
+    save(svg, "vase")
+
+
+def flower(k, kind):
+    """A flower to put in the vase: bloom at the top, a stem with two leaves; the stem ends 22 px
+    above the bottom, where the vase's mouth is when the flower stands in it."""
+    W, H = 72, 130
+    svg = Svg(W, H)
+    gl, gb, gd, gline = HUES["grass"]
+    stem_end = 108
+    svg.add("<g %s>" % attrs(filter=svg.shadow()))
+    svg.add(el("path", d=D("M36 40 Q32 70 36 %s", stem_end), fill="none", stroke=gline, stroke_width=6.5,
+               stroke_linecap="round"))
+    svg.add(el("path", d=D("M36 40 Q32 70 36 %s", stem_end), fill="none", stroke=gb, stroke_width=3.5,
+               stroke_linecap="round"))
+    leaf = svg.linear([(0, gl), (0.5, gb), (1, gd)], stem="leaf")
+    svg.add(el("path", d="M35 80 C24 78 14 70 12 60 C24 60 32 66 35 80 Z", fill=leaf, stroke=gline,
+               stroke_width=2, stroke_linejoin="round"))
+    svg.add(el("path", d="M35 92 C46 90 58 82 60 70 C48 70 38 78 35 92 Z", fill=leaf, stroke=gline,
+               stroke_width=2, stroke_linejoin="round"))
+    if kind == "tulip":
+        flower_head(svg, kind, 36, 30, 22)
+    elif kind == "iris":
+        flower_head(svg, kind, 36, 30, 26)
+    else:
+        flower_head(svg, kind, 36, 30, 24)
+    svg.add("</g>")
+    svg.add(highlight(28, 20, 6, 3, opacity=0.45))
+    save(svg, "flower%d" % k)
+
+
+def big_lamp():
+    """The room's lamp up close: a long scalloped shade; its five sockets hang below it."""
+    W, H = 340, 90
+    svg = Svg(W, H)
+    light, base, deep, line = HUES["butter"]
+    n = 16
+    x0, x1 = 14, 326
+    step = (x1 - x0) / n
+    rim = "".join(D("Q%s %s %s %s", x1 - step * k - step / 2, 88, x1 - step * (k + 1), 78) for k in range(n))
+    shadowed(svg, [
+        el("rect", x=160, y=2, width=20, height=12, rx=3, fill=P["wood_deep"], stroke=P["wood_line"], stroke_width=2),
+        el("path", d="M%s 78 C20 40 90 12 170 12 C250 12 320 40 %s 78 " % (x0, x1) + rim + " Z",
+           fill=svg.volume(light, base, deep, cx=0.35, cy=0.2, r=0.9), stroke=line, stroke_width=3.5,
+           stroke_linejoin="round")])
+    svg.add(el("path", d="M50 50 Q100 26 170 24", fill="none", stroke="#FFFFFF", stroke_width=6,
+               stroke_linecap="round", opacity=0.6))
+    dots = [el("circle", cx=x, cy=58 - 14 * math.cos((x - 170) / 200), r=5) for x in range(70, 290, 40)]
+    svg.group(dots, fill=P["coral_base"], stroke=P["coral_line"], stroke_width=1.2)
+    save(svg, "lamp")
+
+
+def socket():
+    W, H = 40, 40
+    svg = Svg(W, H)
+    metal = svg.linear([(0, P["silver_deep"]), (0.35, "#FFFFFF"), (1, P["silver_deep"])], stem="socket")
+    shadowed(svg, [el("path", d="M10 2 L30 2 L30 24 Q30 34 20 36 Q10 34 10 24 Z", fill=metal,
+                      stroke=P["silver_line"], stroke_width=2.5, stroke_linejoin="round")])
+    svg.add(el("path", d="M11 12 L29 12 M11 20 L29 20", stroke=P["silver_line"], stroke_width=1.5, opacity=0.6))
+    svg.add(el("ellipse", cx=20, cy=33, rx=5, ry=2.5, fill=P["silver_line"]))
+    save(svg, "socket")
+
+
+def bulb(k, hue):
+    """A light bulb hanging screw-up (the screw goes into the socket above it); glass tinted a
+    party colour so the five are told apart."""
+    W, H = 72, 88
+    svg = Svg(W, H)
+    light, base, deep, line = HUES[hue]
+    glass = svg.radial([(0, "#FFFFFF"), (0.45, light), (1, base)], cx=0.38, cy=0.6, r=0.7, stem="glass")
+    metal = svg.linear([(0, P["silver_deep"]), (0.35, "#FFFFFF"), (1, P["silver_deep"])], stem="screw")
+    shadowed(svg, [
+        el("path", d="M26 6 L46 6 L46 28 L26 28 Z", fill=metal, stroke=P["silver_line"], stroke_width=2.2,
+           stroke_linejoin="round"),
+        el("path", d="M27 28 L45 28 C46 36 58 42 58 58 C58 72 48 82 36 82 C24 82 14 72 14 58 "
+                     "C14 42 26 36 27 28 Z", fill=glass, stroke=line, stroke_width=2.5, stroke_linejoin="round")])
+    svg.add(el("path", d="M25 12 L47 14 M25 19 L47 21", stroke=P["silver_line"], stroke_width=1.8,
+               stroke_linecap="round"))
+    svg.add(el("path", d="M31 30 L33 52 Q36 58 39 52 L41 30", fill="none", stroke=P["butter_deep"],
+               stroke_width=1.8, stroke_linecap="round", stroke_linejoin="round"))
+    svg.add(el("path", d="M22 52 Q22 64 30 72", fill="none", stroke="#FFFFFF", stroke_width=4,
+               stroke_linecap="round", opacity=0.8))
+    save(svg, "blub%d" % k)
+
+
+def pillows_up_close():
+    """The pillow up close: open along its middle seam (stuffing gone), then sewn and plump."""
+    W, H = 280, 160
+    svg = Svg(W, H)
+    sl, sb, sd, sline = HUES["silver"]
+    shadowed(svg, [el("path", d=pillow_shape(svg, 244, 110, 18, 24, 12), fill=svg.volume(
+        "#FFFFFF", sl, sb, stem="open"), stroke=sline, stroke_width=3.5, stroke_linejoin="round")])
+    svg.add(el("path", d="M22 80 Q140 54 258 80 Q140 106 22 80 Z", fill=svg.linear(
+        [(0, P["lilac_line"]), (0.5, P["lilac_deep"]), (1, P["lilac_line"])], x1=0, y1=0, x2=0, y2=1,
+        stem="gap"), stroke=sline, stroke_width=2.5, stroke_linejoin="round"))
+    for x, y, r in ((70, 80, 7), (118, 78, 9), (190, 82, 6)):
+        svg.add(el("circle", cx=x, cy=y, r=r, fill="#FFFFFF", opacity=0.85))
+    svg.add(el("path", d="M50 50 L64 58 L78 50 M190 112 L204 104 L218 112", fill="none", stroke=sd,
+               stroke_width=2, stroke_linecap="round", opacity=0.7))
+    svg.add(highlight(70, 40, 30, 7, opacity=0.5))
+    save(svg, "pillowOpen")
+    svg = Svg(W, H)
+    pl, pb, pd, pline = HUES["pink"]
+    shadowed(svg, [el("path", d=pillow_shape(svg, 248, 118, 16, 20, 20), fill=svg.volume(
+        "#FFFFFF", pl, pb, stem="sewn"), stroke=pline, stroke_width=3.5, stroke_linejoin="round")])
+    svg.add(el("path", d="M24 80 Q140 72 256 80", fill="none", stroke=pb, stroke_width=3, opacity=0.8))
+    for x, y in ((80, 48), (200, 112)):
+        svg.add(el("path", d=D("M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z", x, y + 10, x - 14, y,
+                               x - 8, y - 12, x, y - 4, x + 8, y - 12, x + 14, y, x, y + 10),
+                   fill=pd, stroke=pline, stroke_width=1.5))
+    svg.add(highlight(70, 38, 34, 8, opacity=0.55))
+    save(svg, "pillowSewn")
+    svg = Svg(140, 10)
+    d = " ".join(D("M%s 2 L%s 8 M%s 8 L%s 2", x, x + 8, x, x + 8) for x in range(6, 130, 16))
+    svg.add(el("path", d=d, stroke=P["pink_line"], stroke_width=3, stroke_linecap="round"))
+    svg.add(el("path", d=d, stroke=P["pink_deep"], stroke_width=1.6, stroke_linecap="round"))
+    save(svg, "stitches")
+
+
+def cotton(k):
+    """A puff of cotton stuffing, each a different cluster of bumps."""
+    W, H = 76, 72
+    svg = Svg(W, H)
+    sets = {
+        1: ((28, 40, 16), (46, 36, 17), (38, 26, 13), (54, 48, 12), (22, 50, 11)),
+        2: ((30, 36, 18), (50, 40, 15), (40, 52, 13), (20, 48, 10), (56, 28, 10)),
+        3: ((38, 38, 20), (20, 42, 12), (56, 42, 12), (38, 22, 11), (30, 54, 10)),
+        4: ((26, 34, 14), (44, 30, 14), (56, 44, 14), (36, 48, 16), (18, 50, 9)),
+    }[k]
+    outer = [el("circle", cx=x, cy=y, r=r + 2.5) for x, y, r in sets]
+    inner = [el("circle", cx=x, cy=y, r=r) for x, y, r in sets]
+    svg.group(outer, fill=P["lilac_base"], filter=svg.shadow())
+    svg.group(inner, fill=svg.radial([(0, "#FFFFFF"), (0.75, "#FFFFFF"), (1, P["lilac"])], cx=0.4, cy=0.35,
+                                     r=0.7, stem="fluff"))
+    x, y, r = sets[0]
+    svg.add(el("circle", cx=x - r * 0.3, cy=y - r * 0.35, r=r * 0.3, fill="#FFFFFF"))
+    svg.add(el("path", d=D("M%s %s Q%s %s %s %s", sets[1][0] - 6, sets[1][1] + 6, sets[1][0], sets[1][1] + 9,
+                           sets[1][0] + 6, sets[1][1] + 5),
+               fill="none", stroke=P["lilac"], stroke_width=2, stroke_linecap="round"))
+    save(svg, "coton%d" % k)
+
+
+def needle():
+    """A sewing needle pointing left, a pink thread through its eye looping below."""
+    W, H = 130, 72
+    svg = Svg(W, H)
+    metal = svg.linear([(0, "#FFFFFF"), (0.45, P["silver_base"]), (1, P["silver_deep"])], x1=0, y1=0, x2=0, y2=1,
+                       stem="needle")
+    svg.add(el("path", d="M100 30 C112 34 122 46 114 56 C106 66 84 62 80 52", fill="none",
+               stroke=P["pink_line"], stroke_width=6, stroke_linecap="round"))
+    svg.add(el("path", d="M100 30 C112 34 122 46 114 56 C106 66 84 62 80 52", fill="none",
+               stroke=P["pink_base"], stroke_width=3.5, stroke_linecap="round"))
+    shadowed(svg, [el("path", d="M6 34 Q40 26 104 25 Q116 25 116 32 Q116 39 104 39 Q40 38 6 34 Z", fill=metal,
+                      stroke=P["silver_line"], stroke_width=2.2, stroke_linejoin="round")])
+    svg.add(el("ellipse", cx=105, cy=32, rx=6, ry=2.6, fill=P["silver_line"]))
+    svg.add(el("path", d="M100 30 C98 28 96 30 98 33", fill="none", stroke=P["pink_base"], stroke_width=2.5,
+               stroke_linecap="round"))
+    svg.add(el("path", d="M24 32 L90 30", stroke="#FFFFFF", stroke_width=1.5, stroke_linecap="round", opacity=0.9))
+    save(svg, "needle")
+
+
+def close_ups():
+    panel_card(420, 440, "zoomBg")
+    panel_card(640, 470, "panelBg")
+    big_mirror()
+    mirror_dirt()
+    big_vase()
+    for k, kind in enumerate(("rose", "daisy", "tulip", "iris"), 1):
+        flower(k, kind)
+    big_lamp()
+    socket()
+    for k, hue in enumerate(("butter", "pink", "mint", "sky", "lilac"), 1):
+        bulb(k, hue)
+    pillows_up_close()
+    for k in range(1, 5):
+        cotton(k)
+    needle()
+
+
 # ---------------------------------------------------------------- main
 def room():
     wall()
@@ -1183,5 +1424,6 @@ if __name__ == "__main__":
     task_buttons()
     progress_bar()
     particles()
+    close_ups()
     for w in written + salon.written:
         print("wrote", w)
