@@ -62,6 +62,7 @@ void TextureCache::removeAll() {
     for (auto& [name, t] : cache_)
         if (t->decoded()) kept_.push_back(std::move(t));
     cache_.clear();
+    twice_.clear();
     undecoded_.clear();
     size_t bytes = 0;
     for (auto it = kept_.rbegin(); it != kept_.rend(); ++it) {
@@ -113,6 +114,25 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& name) {
     cache_[name] = t;
     undecoded_.push_back(t);
     return t;
+}
+
+std::shared_ptr<Texture> TextureCache::twice(const Texture& picture) {
+    if (auto it = twice_.find(picture.path); it != twice_.end()) return it->second;
+    std::shared_ptr<Texture>& slot = twice_[picture.path];
+    const std::string& p = picture.path;
+    if (p.size() < 4 || p.compare(p.size() - 4, 4, ".png") != 0) return nullptr;
+    const std::string path = p.substr(0, p.size() - 4) + "@2x.png";
+    int w = 0, h = 0;
+    if (std::FILE* f = std::fopen(path.c_str(), "rb")) std::fclose(f);
+    else return nullptr;   // no large picture: the 1x one is drawn scaled
+    if (!readPngSize(path, w, h) || w != 2 * picture.width || h != 2 * picture.height) return nullptr;
+    slot = std::make_shared<Texture>();
+    slot->name = picture.name;
+    slot->path = path;
+    slot->width = w;
+    slot->height = h;
+    slot->decoder_ = &decoder_;
+    return slot;
 }
 
 const std::vector<uint32_t>& Texture::pixels() const {

@@ -47,6 +47,9 @@ public:
     /// Forgets every picture. Decoded ones are kept aside up to kKeptBytes, newest first, and
     /// given back by get() while their file is unchanged: the next scene often shows them too.
     void removeAll();
+    /// The same picture drawn at twice the size ("NAME@2x.png" beside its file), for frames drawn
+    /// at twice the design size; nullptr when there is none or it is not exactly twice as large.
+    std::shared_ptr<Texture> twice(const Texture& picture);
     size_t size() const { return cache_.size(); }
     /// Decodes pictures asked for but not yet drawn until `budget` is spent; false when none is left.
     bool decodeAhead(std::chrono::microseconds budget);
@@ -63,6 +66,7 @@ private:
     std::deque<std::shared_ptr<Texture>> kept_;          // removed but decoded, newest last
     std::deque<std::weak_ptr<Texture>> undecoded_;       // asked for, in order
     bool decodingAhead_ = false;
+    std::map<std::string, std::shared_ptr<Texture>> twice_;   // by the 1x file; nullptr when none
     std::set<std::string> refused_;   // said once, also across removeAll()
 };
 

@@ -208,7 +208,8 @@ int play(const runtime::Options& options, const runtime::Program& program, const
     }
     if (!config.ads && program.withoutAdverts) program.withoutAdverts();
     Recorder recorder(options.record);
-    FrameRenderer renderer(kDesignWidth, kDesignHeight);
+    // A large window shows a frame drawn at twice the size from the twice-size pictures.
+    auto renderer = std::make_unique<FrameRenderer>(kDesignWidth, kDesignHeight);
     std::vector<uint32_t> shown;
     InputTranslator input(Size{float(kDesignWidth), float(kDesignHeight)});
     Pacer pacer(kFramesPerSecond);
@@ -268,22 +269,24 @@ int play(const runtime::Options& options, const runtime::Program& program, const
             recorder.frame();
         }
         overlay.tick();
-        renderer.render(engine.director());
+        if (const int scale = window.frameScale(); scale != renderer->scale())
+            renderer = std::make_unique<FrameRenderer>(kDesignWidth, kDesignHeight, scale, &engine.textures());
+        renderer->render(engine.director());
         // A photo's sign only for one really saved; it shows the photo itself.
         if (host)
             for (const std::string& path : host->takeSavedPhotos()) {
                 tracePhoto(engine, path);
                 const DecodedPicture photo = decodePng(path);
                 if (!photo.pixels.empty()) overlay.photoSaved(photo.pixels.data(), photo.width, photo.height);
-                else overlay.photoSaved(renderer.pixels().data(), renderer.width(), renderer.height());
+                else overlay.photoSaved(renderer->pixels().data(), renderer->width(), renderer->height());
             }
         if (overlay.takesInput() || overlay.photoSign().shown()) {
-            shown = renderer.pixels();
-            host::Canvas canvas{shown.data(), renderer.width(), renderer.height()};
+            shown = renderer->pixels();
+            host::Canvas canvas{shown.data(), renderer->width(), renderer->height()};
             overlay.paint(canvas);
-            window.present(shown, config.keepAspect);
+            window.present(shown, config.keepAspect, renderer->scale());
         } else {
-            window.present(renderer.pixels(), config.keepAspect);
+            window.present(renderer->pixels(), config.keepAspect, renderer->scale());
         }
         pacer.wait();
     }

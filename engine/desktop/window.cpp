@@ -31,8 +31,27 @@ Window::~Window() {
     if (window_) SDL_DestroyWindow(window_);
 }
 
-void Window::present(const std::vector<uint32_t>& pixels, bool keepAspect) {
-    SDL_UpdateTexture(frame_, nullptr, pixels.data(), width_ * 4);
+int Window::frameScale(int outputWidth, int outputHeight, int designWidth, int designHeight) {
+    return 2 * outputWidth >= 3 * designWidth && 2 * outputHeight >= 3 * designHeight ? 2 : 1;
+}
+
+int Window::frameScale() const {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return 1;
+    return frameScale(w, h, width_, height_);
+}
+
+void Window::present(const std::vector<uint32_t>& pixels, bool keepAspect, int scale) {
+    const int w = width_ * scale, h = height_ * scale;
+    if (pixels.size() != size_t(w) * size_t(h)) return;
+    if (scale != frameScale_) {
+        SDL_Texture* frame = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        if (!frame) return;
+        SDL_DestroyTexture(frame_);
+        frame_ = frame;
+        frameScale_ = scale;
+    }
+    SDL_UpdateTexture(frame_, nullptr, pixels.data(), w * 4);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     int w = 1, h = 1;

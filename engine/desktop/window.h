@@ -22,9 +22,13 @@ public:
 
     /// The window's size in the pixels of its mouse events.
     void size(int& width, int& height) const { SDL_GetWindowSize(window_, &width, &height); }
-    /// Shows one frame of premultiplied ARGB pixels of the design size, stretched over the window
-    /// or kept at its shape with black bars.
-    void present(const std::vector<uint32_t>& pixels, bool keepAspect);
+    /// Pixels per design px the frame is best drawn at: 2 once the window shows at least 1.5 times
+    /// the design size on both sides, else 1.
+    int frameScale() const;
+    static int frameScale(int outputWidth, int outputHeight, int designWidth, int designHeight);
+    /// Shows one frame of premultiplied ARGB pixels, `scale` times the design size, stretched
+    /// over the window or kept at its shape with black bars.
+    void present(const std::vector<uint32_t>& pixels, bool keepAspect, int scale = 1);
 
     bool fullscreen() const;
     /// Fills the screen or goes back to the window at the size it had.
@@ -36,6 +40,7 @@ private:
     Window() = default;
     int width_ = 0, height_ = 0;
     int windowedWidth_ = 0, windowedHeight_ = 0;
+    int frameScale_ = 1;   // of frame_
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* frame_ = nullptr;

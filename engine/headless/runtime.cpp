@@ -120,7 +120,8 @@ public:
         case Op::CaptureOk: capture_.setFailing(false); break;
         case Op::DumpTree: dumpTree(); break;
         case Op::DumpStore: dumpStore(); break;
-        case Op::Snapshot: snapshot(c.text); break;
+        case Op::Snapshot: snapshot(c.text, 1); break;
+        case Op::Snapshot2x: snapshot(c.text, 2); break;
         }
         return true;
     }
@@ -181,8 +182,9 @@ private:
         e_.trace().emit("tree", o);
     }
 
-    void snapshot(const std::string& file) {
-        FrameRenderer renderer(int(e_.director().visibleSize().width), int(e_.director().visibleSize().height));
+    void snapshot(const std::string& file, int scale) {
+        FrameRenderer renderer(int(e_.director().visibleSize().width), int(e_.director().visibleSize().height), scale,
+                               &e_.textures());
         renderer.render(e_.director());
         std::string error;
         const bool ok = writePng(file, renderer.pixels().data(), renderer.width(), renderer.height(), &error);
@@ -191,6 +193,7 @@ private:
         json_t* o = json_object();
         json_object_set_new(o, "file", jsonString(file));
         json_object_set_new(o, "ok", json_boolean(ok));
+        if (scale != 1) json_object_set_new(o, "scale", json_integer(scale));
         e_.trace().emit("snapshot", o);
     }
 

@@ -268,10 +268,10 @@ Command parseWords(std::string_view name, std::vector<std::string_view> tokens) 
         Args a = args("");
         return choice(a, name, {{"tree", Op::DumpTree}, {"store", Op::DumpStore}});
     }
-    if (name == "snapshot") {
+    if (name == "snapshot" || name == "snapshot2x") {
         Args a = args("FILE");
-        if (!a.more()) fail("snapshot needs a file name");
-        Command c = make(Op::Snapshot);
+        if (!a.more()) fail(std::string(name) + " needs a file name");
+        Command c = make(name == "snapshot" ? Op::Snapshot : Op::Snapshot2x);
         c.text = std::string(a.take());
         a.end();
         return c;

@@ -16,7 +16,8 @@ struct Point {
 enum class Op {
     Wait, Frames, Down, Move, Up, Cancel, Tap, Drag, Rub, Moves,
     KeyBack, Background, Foreground, Bridge, CaptureFail, CaptureOk, DumpTree, DumpStore,
-    Snapshot   // writes a picture of the frame to a PNG file (text)
+    Snapshot,    // writes a picture of the frame to a PNG file (text)
+    Snapshot2x   // the same at twice the design size, from the twice-size pictures
 };
 
 /// One script line.
@@ -27,7 +28,7 @@ struct Command {
     long count = 0;        // Frames (N), Drag/Rub/Moves (N)
     double radius = 8;     // Rub/Moves R (default 8)
     Point p1, p2;          // p1 for touch commands; p2 is Drag's end point
-    std::string text;      // Snapshot: the file; Bridge: the rest of the line after "bridge ", trimmed at both ends
+    std::string text;      // Snapshot, Snapshot2x: the file; Bridge: the rest of the line after "bridge ", trimmed at both ends
 };
 
 struct ParseError {

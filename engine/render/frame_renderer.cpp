@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/director.h"
+#include "engine/core/texture.h"
 
 namespace engine {
 
@@ -17,8 +18,12 @@ pixman_color_t color16(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
 
 }  // namespace
 
-FrameRenderer::FrameRenderer(int width, int height)
-    : width_(width), height_(height), pixels_(size_t(width) * size_t(height), 0xFF000000u) {}
+FrameRenderer::FrameRenderer(int width, int height, int scale, TextureCache* twins)
+    : width_(width * scale),
+      height_(height * scale),
+      scale_(scale),
+      twins_(twins),
+      pixels_(size_t(width_) * size_t(height_), 0xFF000000u) {}
 
 void FrameRenderer::render(const Director& director) {
     Scene* s = director.sceneToDraw();
@@ -31,18 +36,27 @@ void FrameRenderer::render(const std::vector<DrawItem>& items, double darkness) 
         pixman_image_create_bits(PIXMAN_a8r8g8b8, width_, height_, pixels_.data(), width_ * 4);
     for (const DrawItem& it : items) {
         if (!it.texture || it.source.size.width <= 0 || it.source.size.height <= 0) continue;
-        const auto& px = it.texture->pixels();
+        // At twice the size the twin is drawn, its source part twice as large.
+        const Texture* texture = it.texture;
+        int k = 1;
+        if (scale_ == 2 && twins_) {
+            if (const auto twin = twins_->twice(*it.texture); twin && !twin->pixels().empty()) {
+                texture = twin.get();
+                k = 2;
+            }
+        }
+        const auto& px = texture->pixels();
         if (px.empty()) continue;
         // The shown part of the picture, as its own image: pixels outside it never bleed in.
-        const int srcX = std::clamp(int(it.source.origin.x), 0, it.texture->width);
-        const int srcY = std::clamp(int(it.source.origin.y), 0, it.texture->height);
-        const int srcW = std::min(int(std::ceil(it.source.size.width)), it.texture->width - srcX);
-        const int srcH = std::min(int(std::ceil(it.source.size.height)), it.texture->height - srcY);
+        const int srcX = std::clamp(int(it.source.origin.x) * k, 0, texture->width);
+        const int srcY = std::clamp(int(it.source.origin.y) * k, 0, texture->height);
+        const int srcW = std::min(int(std::ceil(it.source.size.width)) * k, texture->width - srcX);
+        const int srcH = std::min(int(std::ceil(it.source.size.height)) * k, texture->height - srcY);
         if (srcW <= 0 || srcH <= 0) continue;
         // Picture pixel (u, v), v down → local point (y up) → design point → frame pixel (y down).
         const double sx = it.size.width / srcW, sy = it.size.height / srcH;
         Affine local{float(it.flipX ? -sx : sx), 0, 0, float(-sy), float(it.flipX ? it.size.width : 0), float(it.size.height)};
-        const Affine screen{1, 0, 0, -1, 0, float(height_)};
+        const Affine screen{float(scale_), 0, 0, float(-scale_), 0, float(height_)};
         Affine m = screen * it.transform * local;
         // Unscaled and unturned: land on whole pixels and copy them, rather than filter half a pixel.
         const bool unscaled = std::fabs(m.a - 1) < 1e-4 && std::fabs(m.d - 1) < 1e-4 && m.b == 0 && m.c == 0;
@@ -68,8 +82,8 @@ void FrameRenderer::render(const std::vector<DrawItem>& items, double darkness) 
         const double invY = double(inv.b) * x0 + double(inv.d) * y0 + inv.ty;
         const auto fits = [](double v) { return std::isfinite(v) && std::fabs(v) < 32767.0; };
         if (!fits(inv.a) || !fits(inv.b) || !fits(inv.c) || !fits(inv.d) || !fits(invX) || !fits(invY)) continue;
-        uint32_t* first = const_cast<uint32_t*>(px.data()) + size_t(srcY) * size_t(it.texture->width) + size_t(srcX);
-        pixman_image_t* src = pixman_image_create_bits(PIXMAN_a8r8g8b8, srcW, srcH, first, it.texture->width * 4);
+        uint32_t* first = const_cast<uint32_t*>(px.data()) + size_t(srcY) * size_t(texture->width) + size_t(srcX);
+        pixman_image_t* src = pixman_image_create_bits(PIXMAN_a8r8g8b8, srcW, srcH, first, texture->width * 4);
         const bool tinted = it.color.r != 255 || it.color.g != 255 || it.color.b != 255;
         if (tinted) {
             // A tint scales the colour but not the coverage, which a component-alpha mask on OVER

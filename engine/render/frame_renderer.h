@@ -10,12 +10,17 @@
 namespace engine {
 
 class Director;
+class TextureCache;
 
 class FrameRenderer {
 public:
-    FrameRenderer(int width = 960, int height = 640);
+    /// A frame of width x height design px drawn at `scale` pixels per design px. At scale 2 each
+    /// picture's twice-size twin from `twins` is drawn where there is one.
+    FrameRenderer(int width = 960, int height = 640, int scale = 1, TextureCache* twins = nullptr);
+    /// The frame's size in pixels.
     int width() const { return width_; }
     int height() const { return height_; }
+    int scale() const { return scale_; }
     /// Draws the items over black, then darkens by `darkness` (0 clear … 1 black).
     void render(const std::vector<DrawItem>& items, double darkness = 0);
     /// Draws what the director shows now, fade included.
@@ -24,6 +29,8 @@ public:
 
 private:
     int width_, height_;
+    int scale_;
+    TextureCache* twins_;
     std::vector<uint32_t> pixels_;
 };
 

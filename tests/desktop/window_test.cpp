@@ -22,6 +22,7 @@
 
 #include <X11/Xlib.h>
 
+#include "engine/desktop/window.h"
 #include "tests/desktop/picture.h"
 #include "tests/support/scenario.h"
 
@@ -47,6 +48,21 @@ std::vector<std::string> lines(const std::string& path) {
     for (std::string l; std::getline(in, l);)
         if (!l.empty()) out.push_back(l);
     return out;
+}
+
+/// Where a 2x capture and a design-size one (each pixel standing for 2 x 2) differ, the share of
+/// those pixels at which `seen` is nearer the 2x capture, by green.
+double nearerTwice(const Picture& seen, const Picture& twice, const Picture& once) {
+    auto green = [](uint32_t p) { return int(p >> 8 & 0xFF); };
+    long differ = 0, nearer = 0;
+    for (int y = 0; y < seen.height; ++y)
+        for (int x = 0; x < seen.width; ++x) {
+            const int s = green(seen.at(x, y)), t = green(twice.at(x, y)), o = green(once.at(x / 2, y / 2));
+            if (std::abs(t - o) < 24) continue;
+            ++differ;
+            if (std::abs(s - t) < std::abs(s - o)) ++nearer;
+        }
+    return differ ? double(nearer) / double(differ) : 0;
 }
 
 /// Polls until done() holds; false after the timeout.
@@ -110,7 +126,7 @@ protected:
         // Xvfb picks a free display itself and writes its number to the pipe.
         int fds[2];
         if (pipe(fds) != 0) return;
-        xvfb_ = new Child({"Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, {}, fds[1]);
+        xvfb_ = new Child({"Xvfb", "-displayfd", "1", "-screen", "0", "2048x1536x24", "-nolisten", "tcp"}, {}, fds[1]);
         close(fds[1]);
         std::string number;
         pollfd p{fds[0], POLLIN, 0};
@@ -231,6 +247,47 @@ TEST_F(WindowTest, TheWindowShowsTheMainMenuAsTheHeadlessCaptureDoes) {
     double headless[3];
     loadPicture(capture).mean(headless);
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(window[i], headless[i], 10) << "channel " << i;
+}
+
+TEST(WindowScale, TwiceFromOneAndAHalfTimesTheDesignSizeOnBothSides) {
+    struct Case {
+        int width, height, scale;
+    };
+    for (const Case c : {Case{960, 640, 1}, Case{1439, 960, 1}, Case{1440, 959, 1}, Case{1440, 960, 2},
+                         Case{1920, 1280, 2}, Case{3000, 900, 1}})
+        EXPECT_EQ(engine::desktop::Window::frameScale(c.width, c.height, 960, 640), c.scale) << c.width << " x " << c.height;
+}
+
+// A window twice the design size shows the frame drawn at that size from the twice-size
+// pictures: it is nearer the headless 2x capture than the design-size capture blown up.
+TEST_F(WindowTest, ALargeWindowShowsTheTwiceSizeFrame) {
+    auto game = launch();
+    ASSERT_TRUE(game->started());
+    ASSERT_TRUE(waitForTrace(R"("ev":"entered","class":"MainMenu")")) << "the main menu never came";
+    const std::string id = window();
+    ASSERT_FALSE(id.empty());
+    x("xdotool windowmove --sync " + id + " 0 0 windowsize --sync " + id + " 1920 1280");
+    std::this_thread::sleep_for(4s);
+    const std::string shot = dir_ + "/window2x.png";
+    x("import -window " + id + " png:" + shot);
+    EXPECT_EQ(game->stop(), 0);
+
+    const Picture seen = loadPicture(shot);
+    ASSERT_EQ(seen.width, 1920) << "the window did not grow";
+    ASSERT_EQ(seen.height, 1280);
+    const std::string two = dir_ + "/headless2x.png", one = dir_ + "/headless.png";
+    const testing_support::Run run =
+        runScript("wait 9\nsnapshot2x " + two + "\nsnapshot " + one + "\n", dir_ + "/headless-data");
+    ASSERT_EQ(run.status, 0) << run.stderrText;
+    const Picture sharp = loadPicture(two), small = loadPicture(one);
+    ASSERT_EQ(sharp.width, 1920);
+    ASSERT_EQ(sharp.height, 1280);
+    ASSERT_EQ(small.width, 960);
+    double a[3], b[3];
+    seen.mean(a);
+    sharp.mean(b);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(a[i], b[i], 10) << "channel " << i;
+    EXPECT_GT(nearerTwice(seen, sharp, small), 0.5);
 }
 
 TEST_F(WindowTest, ARecordedPlayReplaysHeadlessToTheSameTrace) {

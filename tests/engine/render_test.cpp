@@ -204,6 +204,50 @@ TEST_F(RenderTest, ABarShowsOnlyItsFilledPart) {
     EXPECT_EQ(draw(115, 52), 0xFF0000FFu);
 }
 
+// A frame at twice the size: the twin picture where it is exactly twice as large, else the
+// picture itself scaled; parts of pictures (a bar) take the same part of the twin.
+TEST_F(RenderTest, AFrameAtTwiceTheSizeDrawsTheTwicePictures) {
+    // The twin: 40 x 20, green left, yellow right, with one white column at x = 1 that only a
+    // picture drawn pixel for pixel shows.
+    std::vector<uint32_t> px(800);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 40; ++x) px[size_t(y * 40 + x)] = x == 1 ? 0xFFFFFFFFu : x < 20 ? 0xFF00FF00u : 0xFFFFFF00u;
+    ASSERT_TRUE(headless::writePng(dir_ + "/halves@2x.png", px.data(), 40, 20));
+    const std::vector<uint32_t> red(200, 0xFFFF0000u);
+    ASSERT_TRUE(headless::writePng(dir_ + "/lone.png", red.data(), 20, 10));   // its twin is 40 x 20 ...
+    ASSERT_TRUE(headless::writePng(dir_ + "/lone@2x.png", px.data(), 20, 40));   // ... not this
+    add({100, 50});
+    auto lone = Sprite::create("lone.png");
+    lone->setAnchor({0, 0});
+    lone->setPosition(300, 50);
+    scene_->addChild(lone);
+    auto bar = ProgressTimer::create(Sprite::create("halves.png"));
+    bar->setType(ProgressTimer::Type::Bar);
+    bar->setMidpoint({0, 0.5f});
+    bar->setBarChangeRate({1, 0});
+    bar->setAnchor({0, 0});
+    bar->setPosition(500, 50);
+    bar->setPercentage(40);
+    scene_->addChild(bar);
+
+    FrameRenderer r(960, 640, 2, &e_->textures());
+    r.render(e_->director());
+    ASSERT_EQ(r.width(), 1920);
+    ASSERT_EQ(r.height(), 1280);
+    EXPECT_EQ(at(r, 200, 104), 0xFF00FF00u);
+    EXPECT_EQ(at(r, 201, 104), 0xFFFFFFFFu);
+    EXPECT_EQ(at(r, 235, 118), 0xFFFFFF00u);
+    EXPECT_EQ(at(r, 199, 104), 0xFF000000u);
+    EXPECT_EQ(at(r, 603, 104), 0xFFFF0000u);   // lone.png itself, doubled
+    EXPECT_EQ(at(r, 638, 118), 0xFFFF0000u);
+    EXPECT_EQ(at(r, 1002, 104), 0xFF00FF00u);
+    EXPECT_EQ(at(r, 1017, 104), 0xFF000000u);   // past 40 % of 40 pixels
+
+    FrameRenderer one(960, 640);   // and the design-size frame keeps the 1x pictures
+    one.render(e_->director());
+    EXPECT_EQ(at(one, 102, 52), 0xFFFF0000u);
+}
+
 TEST_F(RenderTest, ACaptureWritesTheRenderedFrame) {
     add({100, 50});
     bool ok = false;
