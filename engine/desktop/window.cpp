@@ -42,16 +42,16 @@ int Window::frameScale() const {
 }
 
 void Window::present(const std::vector<uint32_t>& pixels, bool keepAspect, int scale) {
-    const int w = width_ * scale, h = height_ * scale;
-    if (pixels.size() != size_t(w) * size_t(h)) return;
+    const int fw = width_ * scale, fh = height_ * scale;
+    if (pixels.size() != size_t(fw) * size_t(fh)) return;
     if (scale != frameScale_) {
-        SDL_Texture* frame = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        SDL_Texture* frame = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, fw, fh);
         if (!frame) return;
         SDL_DestroyTexture(frame_);
         frame_ = frame;
         frameScale_ = scale;
     }
-    SDL_UpdateTexture(frame_, nullptr, pixels.data(), w * 4);
+    SDL_UpdateTexture(frame_, nullptr, pixels.data(), fw * 4);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     int w = 1, h = 1;

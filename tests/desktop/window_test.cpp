@@ -401,7 +401,7 @@ TEST_F(WindowTest, KeepAspectLetterboxesAndClicksMapThroughTheBars) {
     auto game = launch({"--keep-aspect"});
     ASSERT_TRUE(waitForTrace(kMainMenu));
     const std::string id = window();
-    x("xdotool windowmove " + id + " 0 0");   // all of it on the 1024 x 768 screen
+    x("xdotool windowmove " + id + " 0 0");   // all of it on the screen
     x("xdotool windowsize " + id + " 1000 500");
     ASSERT_TRUE(waitFor([&] { return geometry(id) == std::make_pair(1000, 500); }, 10s));
     std::this_thread::sleep_for(1s);
