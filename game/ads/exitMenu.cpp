@@ -45,8 +45,6 @@ bool exitMenu::init(Menu* menu, Layer* coveredLayer) {
     busy_ = true;
     runAction(act::sequence({act::delay(1.0), act::call([this] { busy_ = false; })}));
 
-    store.getString(keys::rulesExitMetaResponce, "NULL");
-
     if (!downloadExitImageComplete) loadDefault();
     return true;
 }

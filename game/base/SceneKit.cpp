@@ -4,6 +4,7 @@
 
 #include "engine/core/action.h"
 #include "engine/core/layout.h"
+#include "engine/core/particle.h"
 #include "engine/core/sprite.h"
 #include "engine/core/timeline.h"
 #include "game/base/loadAd.h"
@@ -43,6 +44,26 @@ bool overlap(const Node* a, const Node* b) { return a && b && a->boundingBox().i
 
 void setShown(Node* node, bool shown) {
     if (node) node->setVisible(shown);
+}
+
+ParticleSystem* addParticles(Node& layer, const char* file, const char* name, int z) {
+    auto particles = ParticleSystem::create(file);
+    if (!particles) return nullptr;
+    particles->setName(name);
+    particles->setPosition(480, 320);
+    layer.addChild(particles, z);
+    particles->stopSystem();
+    return particles.get();
+}
+
+Sprite* addHandPointer(loadAd& layer) {
+    auto hand = Sprite::create("hand-XS.png");
+    if (!hand) return nullptr;
+    hand->setName("handPointer");
+    layer.shakeNodeEase(hand.get(), 0, -5, 0.5f);
+    hand->setVisible(false);
+    layer.addChild(hand, 7);
+    return hand.get();
 }
 
 void addBlackBand(Node& layer) {

@@ -9,6 +9,8 @@
 
 namespace engine {
 class Node;
+class ParticleSystem;
+class Sprite;
 class Timeline;
 }  // namespace engine
 
@@ -32,6 +34,11 @@ bool hit(const engine::Node* node, engine::Vec2 p);
 /// The boxes of both nodes overlap.
 bool overlap(const engine::Node* a, const engine::Node* b);
 void setShown(engine::Node* node, bool shown);
+
+/// A stopped particle system of the file at the screen centre, named, on the layer at z.
+engine::ParticleSystem* addParticles(engine::Node& layer, const char* file, const char* name, int z);
+/// The bobbing hand pointer "handPointer", hidden, on the layer at z 7.
+engine::Sprite* addHandPointer(loadAd& layer);
 
 /// The black band above the design area, over everything but popups (z 20).
 void addBlackBand(engine::Node& layer);

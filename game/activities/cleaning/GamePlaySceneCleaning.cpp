@@ -277,21 +277,8 @@ void GamePlaySceneCleaning::resetState() {
 }
 
 void GamePlaySceneCleaning::addParticles() {
-    if (auto p = ParticleSystem::create("particles/explosion.plist")) {
-        burstParticle_ = p.get();
-        p->setName("burstParticle");
-        p->setPosition(480, 320);
-        addChild(p, 5);
-        p->stopSystem();
-    }
-    if (auto p = ParticleSystem::create("particles/moveParticle.plist")) {
-        trailParticle_ = p.get();
-        p->setName("trailParticle");
-        p->setPosition(480, 320);
-        addChild(p, 6);
-        p->stopSystem();
-    }
-
+    burst_ = game::addParticles(*this, "particles/explosion.plist", "burstParticle", 5);
+    trail_ = game::addParticles(*this, "particles/moveParticle.plist", "trailParticle", 6);
     for (int t = 0; t < ToolCount; ++t) {
         if (!root_) break;
         tools_[t].particle = dynamic_cast<ParticleSystem*>(root_->find(kTools[t].particle));
@@ -303,9 +290,9 @@ void GamePlaySceneCleaning::startLayoutTimelines() {
     sceneTimeline_ = runTimeline(root_, "level3.csb");
     pauseAt(sceneTimeline_, 0);
     kitty_ = root_->find("kitty");
-    kittyTimeline1_ = runTimeline(kitty_, "level3_Kitty.csb");
-    kittyTimeline2_ = runTimeline(kitty_, "level3_Kitty.csb");
-    play(kittyTimeline2_, "breathing", true);
+    kittyAction_ = runTimeline(kitty_, "level3_Kitty.csb");
+    kittyBreathing_ = runTimeline(kitty_, "level3_Kitty.csb");
+    play(kittyBreathing_, "breathing", true);
     btns_ = root_->find("btns");
     btnsTimeline_ = runTimeline(btns_, "level3_btns.csb");
     pauseAt(btnsTimeline_, 0);
@@ -354,7 +341,7 @@ void GamePlaySceneCleaning::addSideControls() {
                               .cameraHidden = true,
                               .nextActivity = 4});
     sideControls_.onCapture = [this] {
-        if (burstParticle_) burstParticle_->stopSystem();
+        if (burst_) burst_->stopSystem();
     };
 }
 
@@ -371,17 +358,7 @@ void GamePlaySceneCleaning::setPhyWorld(PhysicsWorld* world) {
 
 void GamePlaySceneCleaning::onEnter() {
     loadInterAd(this, nullptr);
-    if (auto picture = Sprite::create("hand-XS.png")) {
-        // The bob runs on the picture inside a holder: the engine's move-by keeps no offset made
-        // meanwhile, so the holder is what the stages place.
-        auto hand = Node::create();
-        handPointer_ = hand.get();
-        hand->setName("handPointer");
-        hand->addChild(picture);
-        shakeNodeEase(picture.get(), 0, -5, 0.5f);
-        hand->setVisible(false);
-        addChild(hand, 7);
-    }
+    handPointer_ = addHandPointer(*this);
     if (auto dialog = exitMenu::createExitMenu(nullptr, this)) {
         exitLayer_ = dialog.get();
         dialog->setGlobalZOrder(10);
@@ -395,7 +372,7 @@ void GamePlaySceneCleaning::onEnterTransitionDidFinish() {
 
 void GamePlaySceneCleaning::runEntrySequence() {
     stopAllEffect();
-    runKittyIdleLoop(*this, kittyTimeline1_, nullptr);
+    runKittyIdleLoop(*this, kittyAction_, nullptr);
     runCues(this, kEntry);
 }
 
@@ -404,7 +381,7 @@ void GamePlaySceneCleaning::runEntrySequence() {
 void GamePlaySceneCleaning::playExpression() { game::playExpression(*this); }
 
 void GamePlaySceneCleaning::burst() {
-    if (burstParticle_) burstParticle_->resetSystem();
+    if (burst_) burst_->resetSystem();
 }
 
 /// Item 1 becomes available and every item's current place becomes its home.
@@ -473,9 +450,9 @@ bool GamePlaySceneCleaning::onTouchBegan(Touch& touch) {
 
     const Vec2 w = touch.location;
     const Vec2 p = toNode(w);
-    if (trailParticle_) {
-        trailParticle_->setPosition(p);
-        trailParticle_->resetSystem();
+    if (trail_) {
+        trail_->setPosition(p);
+        trail_->resetSystem();
     }
 
     if (sideControls_.touchBegan(p, w)) return false;
@@ -566,7 +543,7 @@ bool& GamePlaySceneCleaning::stageFlag(Tool t) {
 
 void GamePlaySceneCleaning::onTouchMoved(Touch& touch) {
     const Vec2 p = toNode(touch.location);
-    if (trailParticle_) trailParticle_->setPosition(p);
+    if (trail_) trail_->setPosition(p);
     for (const MoveTarget& m : kMoveOrder) {
         if (m.isTool)
             dragTool(Tool(m.index), p);
@@ -583,7 +560,7 @@ void GamePlaySceneCleaning::dragItem(Collection c, Vec2 p) {
     if (!item || !state.available[i] || !state.dragging[i]) return;
 
     item->setPosition(p);
-    if (trailParticle_) trailParticle_->stopSystem();
+    if (trail_) trail_->stopSystem();
     if (!overlap(item, state.target)) return;
 
     setShown(handPointer_, false);
@@ -624,7 +601,7 @@ void GamePlaySceneCleaning::dragTool(Tool t, Vec2 p) {
                          .particles = {tool.particle},
                          .perMove = {{tool.faded, -1}},
                          .ends = OpacityEnds::stopAtZero};
-    switch (rubbing_.move(def, p, trailParticle_)) {
+    switch (rubbing_.move(def, p, trail_)) {
         case RubMove::away: return;
         case RubMove::full: completeTool(t); return;
         case RubMove::counted: break;
@@ -648,7 +625,7 @@ void GamePlaySceneCleaning::completeTool(Tool t) {
 // ---- Touch ended --------------------------------------------------------------------------------
 
 void GamePlaySceneCleaning::onTouchEnded(Touch&) {
-    if (trailParticle_) trailParticle_->stopSystem();
+    if (trail_) trail_->stopSystem();
     for (Collection c : {Trash, Clothes, Flowers, Bulbs, Cotton}) releaseItem(c);
     for (Tool t : {BrushDust, Wiper, BrushSpider, Sponge}) releaseTool(t);
 }

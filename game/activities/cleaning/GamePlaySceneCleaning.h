@@ -122,14 +122,14 @@ private:
     SideControls sideControls_;
     engine::Node* handPointer_ = nullptr;
     engine::Layer* exitLayer_ = nullptr;
-    engine::ParticleSystem* burstParticle_ = nullptr;
-    engine::ParticleSystem* trailParticle_ = nullptr;
+    engine::ParticleSystem* burst_ = nullptr;
+    engine::ParticleSystem* trail_ = nullptr;
 
     // Layout.
     engine::Node* root_ = nullptr;
     std::shared_ptr<engine::Timeline> sceneTimeline_;
     engine::Node* kitty_ = nullptr;
-    std::shared_ptr<engine::Timeline> kittyTimeline1_, kittyTimeline2_;
+    std::shared_ptr<engine::Timeline> kittyAction_, kittyBreathing_;
     engine::Node* curtains_ = nullptr;
     std::shared_ptr<engine::Timeline> curtainsTimeline_;
     engine::Node* btns_ = nullptr;

@@ -68,8 +68,7 @@ bool GamePlaySceneDressUp::init() {
     heldItem_ = 0;
     heldCategory_ = 0;
 
-    trail_ = ParticleSystem::create("particles/moveParticle.plist");
-    if (trail_) trail_->setName("trailParticle");
+    trail_ = addParticles(*this, "particles/moveParticle.plist", "trailParticle", 6);
 
     auto root = layout::load(kLayout);
     root_ = root.get();
@@ -98,11 +97,11 @@ bool GamePlaySceneDressUp::init() {
     for (int b = kFirstCategoryButton; b < kCategoryButtons; ++b) btn_[b] = find("btn" + std::to_string(b));
 
     kitty1_ = find("kitty1");
-    kitty1Action_ = runTimeline(kitty1_, kKitty1Layout);
-    kitty1Breathing_ = runTimeline(kitty1_, kKitty1Layout);
-    pauseAt(kitty1Action_, 0);
-    pauseAt(kitty1Breathing_, 0);
-    play(kitty1Breathing_, "breathing", true);
+    kittyAction_ = runTimeline(kitty1_, kKitty1Layout);
+    kittyBreathing_ = runTimeline(kitty1_, kKitty1Layout);
+    pauseAt(kittyAction_, 0);
+    pauseAt(kittyBreathing_, 0);
+    play(kittyBreathing_, "breathing", true);
     kitty2_ = find("kitty2");
     kitty2Action_ = runTimeline(kitty2_, kKitty2Layout);
     kitty2Breathing_ = runTimeline(kitty2_, kKitty2Layout);
@@ -167,11 +166,6 @@ void GamePlaySceneDressUp::onEnter() {
             setCategoryButtonsVisible(true);
             setShown(grid_, false);
         };
-    }
-    if (trail_ && !trail_->parent()) {
-        trail_->setPosition(480, 320);
-        addChild(trail_, 6);
-        trail_->stopSystem();
     }
     loadInterAd(this, nullptr);
     if (auto dialog = exitMenu::createExitMenu(nullptr, this)) {
@@ -330,7 +324,7 @@ void GamePlaySceneDressUp::drop() {
     selecItem_->runAction(act::sequence({
         act::moveTo(0.4, kCategoryTable[c].flyTo),
         act::call([this, c, n] {
-            play(kitty1Action_, "ani" + std::to_string(c + 1), false);
+            play(kittyAction_, "ani" + std::to_string(c + 1), false);
             if (Sprite* part = parts_[c]) {
                 part->setTexture(itemPicture(c, n));
                 part->setVisible(true);

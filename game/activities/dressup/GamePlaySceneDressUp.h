@@ -65,8 +65,8 @@ private:
     engine::Node* root_ = nullptr;
     std::shared_ptr<engine::Timeline> sceneTimeline_;
     engine::Node* kitty1_ = nullptr;
-    std::shared_ptr<engine::Timeline> kitty1Action_;
-    std::shared_ptr<engine::Timeline> kitty1Breathing_;
+    std::shared_ptr<engine::Timeline> kittyAction_;
+    std::shared_ptr<engine::Timeline> kittyBreathing_;
     engine::Node* kitty2_ = nullptr;
     std::shared_ptr<engine::Timeline> kitty2Action_;
     std::shared_ptr<engine::Timeline> kitty2Breathing_;
@@ -91,7 +91,7 @@ private:
 
     // Side controls, added to the layer when it enters the stage.
     SideControls sideControls_;
-    std::shared_ptr<engine::ParticleSystem> trail_;
+    engine::ParticleSystem* trail_ = nullptr;
 
     int currentCategory_ = 0;
     int currentPage_ = 0;

@@ -294,12 +294,8 @@ bool Self::init(PhysicsWorld* world) {
     engine.events().setAccelerometerEnabled(true);
     listenForTouches(true);
 
-    burstHolder_ = ParticleSystem::create("particles/explosion.plist");
-    trailHolder_ = ParticleSystem::create("particles/moveParticle.plist");
-    if (burstHolder_) burstHolder_->setName("burstParticle");
-    if (trailHolder_) trailHolder_->setName("trailParticle");
-    burst_ = burstHolder_.get();
-    trail_ = trailHolder_.get();
+    burst_ = addParticles(*this, "particles/explosion.plist", "burstParticle", 5);
+    trail_ = addParticles(*this, "particles/moveParticle.plist", "trailParticle", 6);
     rootHolder_ = layout::load(kLayout);
     root_ = rootHolder_.get();
     sceneTimeline_ = layout::timeline(kLayout);
@@ -437,16 +433,6 @@ void Self::onEnter() {
     loadInterAd(this, nullptr);
 
     if (rootHolder_) addChild(rootHolder_, 0);
-    if (burstHolder_) {
-        burstHolder_->setPosition(480, 320);
-        addChild(burstHolder_, 5);
-    }
-    if (trailHolder_) {
-        trailHolder_->setPosition(480, 320);
-        addChild(trailHolder_, 6);
-    }
-    stop(burst_);
-    stop(trail_);
 
     if (root_ && sceneTimeline_) root_->runAction(sceneTimeline_);
     pauseScene(0);
@@ -454,13 +440,7 @@ void Self::onEnter() {
     fadeNode(waterDrops_, 0);
     fadeNode(foam_, 0);
 
-    if (auto hand = Sprite::create("hand-XS.png")) {
-        hand->setName("handPointer");
-        shakeNodeEase(hand.get(), 0, -5, 0.5f);
-        hand->setVisible(false);
-        addChild(hand, 7);
-        handPointer_ = hand.get();
-    }
+    handPointer_ = addHandPointer(*this);
 
     exitMenu_ = exitMenu::createExitMenu(nullptr, this);
     if (exitMenu_) {
@@ -517,7 +497,7 @@ bool Self::onTouchBegan(Touch& touch) {
 
 void Self::pickUp(const Tool& tool, Vec2 p) {
     Node* touched = node(tool.touched);
-    if (!touched || !touched->boundingBox().contains(p) || !(this->*tool.ready)) return;
+    if (!hit(touched, p) || !(this->*tool.ready)) return;
     playEffect(kSelection);
     pauseScene(tool.restFrame);
     this->*tool.held = true;
@@ -713,11 +693,11 @@ void Self::startRollerEffect() {
             restart(shineStars_);
         }),
         act::delay(2.0),
-        act::call([this] { endActivity(); }),
+        act::call([this] { finish(); }),
     }));
 }
 
-void Self::endActivity() {
+void Self::finish() {
     playEffect("sounds/star-particles-2.mp3");
     scenes::showFinishPopup(*this, 1);
     restart(burst_);
@@ -730,7 +710,7 @@ void Self::gridTouched(const Grid& grid, Vec2 p, Vec2 w) {
     if (!grid2_) return;
     std::array<Node*, 6>& items = this->*grid.items;
     Node* button = btns_[size_t(grid.button)];
-    if (button && button->boundingBox().contains(p) && this->*grid.buttonReady) {
+    if (hit(button, p) && this->*grid.buttonReady) {
         playEffect(kSelection);
         pauseScene(grid.restFrame);
         this->*grid.buttonReady = false;
@@ -741,13 +721,12 @@ void Self::gridTouched(const Grid& grid, Vec2 p, Vec2 w) {
     }
 
     const Vec2 g = grid2_->toNode(w);
-    auto hit = [g](Node* n) { return n && n->boundingBox().contains(g); };
-    if (hit(upBtn_) && this->*grid.page1) {
+    if (hit(upBtn_, g) && this->*grid.page1) {
         playEffect(kSelection);
         pauseScene(grid.restFrame);
         showPage(grid, 2);
     }
-    if (hit(downBtn_) && this->*grid.page2) {
+    if (hit(downBtn_, g) && this->*grid.page2) {
         playEffect(kSelection);
         pauseScene(grid.restFrame);
         showPage(grid, 1);
@@ -755,7 +734,7 @@ void Self::gridTouched(const Grid& grid, Vec2 p, Vec2 w) {
     for (int i = 0; i < 6; ++i) {
         Node* item = items[size_t(i)];
         const bool pageOpen = (this->*grid.page1 || this->*grid.page2) && (!grid.pickOpen || this->*grid.pickOpen);
-        if (hit(item) && item->scaleX() == 1.0f && item->scaleY() == 1.0f && pageOpen) (this->*grid.choose)(i, p);
+        if (hit(item, g) && item->scaleX() == 1.0f && item->scaleY() == 1.0f && pageOpen) (this->*grid.choose)(i, p);
     }
 }
 
@@ -890,7 +869,7 @@ void Self::chooseStone(int i, Vec2 p) {
 }
 
 void Self::tickTouched(Vec2 p) {
-    if (!tickBtn_ || !tickBtn_->boundingBox().contains(p) || !tickReady) return;
+    if (!hit(tickBtn_, p) || !tickReady) return;
     playEffect(kSelection);
     tickReady = false;
     tickBtn_->setVisible(false);

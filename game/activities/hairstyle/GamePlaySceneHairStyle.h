@@ -78,7 +78,7 @@ private:
     void release(const Tool& tool);
     void startScissorEffect();
     void startRollerEffect();
-    void endActivity();
+    void finish();
 
     // Choices
     void showPage(const Grid& grid, int page);
@@ -147,7 +147,6 @@ private:
     engine::Node* hairCurl_ = nullptr;
 
     // Particle systems
-    std::shared_ptr<engine::ParticleSystem> burstHolder_, trailHolder_;
     engine::ParticleSystem* burst_ = nullptr;
     engine::ParticleSystem* trail_ = nullptr;
     engine::ParticleSystem* shineStars_ = nullptr;

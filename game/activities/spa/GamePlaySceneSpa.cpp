@@ -128,10 +128,8 @@ bool GamePlaySceneSpa::init(PhysicsWorld* world) {
     listenForAcceleration();
     listenForTouches(true);
 
-    burst_ = ParticleSystem::create("particles/explosion.plist");
-    if (burst_) burst_->setName("burstParticle");
-    trail_ = ParticleSystem::create("particles/moveParticle.plist");
-    if (trail_) trail_->setName("trailParticle");
+    burst_ = addParticles(*this, "particles/explosion.plist", "burstParticle", 5);
+    trail_ = addParticles(*this, "particles/moveParticle.plist", "trailParticle", 6);
     rootHolder_ = layout::load(kLayout);
     root_ = rootHolder_.get();
 
@@ -194,12 +192,6 @@ bool GamePlaySceneSpa::init(PhysicsWorld* world) {
 void GamePlaySceneSpa::onEnter() {
     loadInterAd(this, nullptr);
     if (rootHolder_ && !rootHolder_->parent()) addChild(rootHolder_, 0);
-    for (auto& [particle, z] : {std::pair{burst_.get(), 5}, std::pair{trail_.get(), 6}}) {
-        if (!particle) continue;
-        particle->setPosition(480, 320);
-        if (!particle->parent()) addChild(particle->self(), z);
-        particle->stopSystem();
-    }
     if (root_ && sceneTimeline_) {
         root_->runAction(sceneTimeline_);
         sceneTimeline_->gotoFrameAndPause(0);
@@ -208,13 +200,7 @@ void GamePlaySceneSpa::onEnter() {
     for (spa::Layer l : {spa::Layer::waterDrops, spa::Layer::headFoam})
         if (Node* n = layer(l)) n->setOpacity(0);
 
-    if (auto hand = Sprite::create("hand-XS.png")) {
-        hand->setName("handPointer");
-        shakeNodeEase(hand.get(), 0, -5, 0.5f);
-        hand->setVisible(false);
-        addChild(hand, 7);
-        hand_ = hand.get();
-    }
+    handPointer_ = addHandPointer(*this);
     if (auto dialog = exitMenu::createExitMenu(nullptr, this)) {
         dialog->setGlobalZOrder(10);
         addChild(dialog, 30);
@@ -285,7 +271,7 @@ void GamePlaySceneSpa::rub(const RubTool& tool, const ToolNodes& nodes, Vec2 p) 
     RubbingDef def{.dragged = nodes.dragged,
                    .target = nodes.target,
                    .trailFollows = tool.trailFollows,
-                   .hint = tool.rub ? nullptr : hand_,
+                   .hint = tool.rub ? nullptr : handPointer_,
                    .workSound = tool.workSound,
                    .kitty = kittyAction_,
                    .kittyLoop = tool.kittyAction,
@@ -293,7 +279,7 @@ void GamePlaySceneSpa::rub(const RubTool& tool, const ToolNodes& nodes, Vec2 p) 
                    .perMove = {},
                    .ends = OpacityEnds::wrap};
     for (const spa::LayerStep& s : tool.perMove) def.perMove.push_back({layer(s.layer), s.delta});
-    switch (rubbing_.move(def, p, trail_.get())) {
+    switch (rubbing_.move(def, p, trail_)) {
         case RubMove::away: return;
         case RubMove::full: complete(tool, nodes); return;
         case RubMove::counted: break;
@@ -346,7 +332,7 @@ void GamePlaySceneSpa::release(const RubTool& tool, const ToolNodes& nodes) {
     if (tool.pausesKitty) pauseAt(kittyAction_, 0);
     rubbing_.stopSound();
     flags_.*tool.held = false;
-    if (hand_) hand_->setVisible(false);
+    if (handPointer_) handPointer_->setVisible(false);
     for (const char* name : tool.stopAtRelease)
         if (ParticleSystem* p = particle(name)) p->stopSystem();
 
@@ -360,7 +346,7 @@ void GamePlaySceneSpa::release(const RubTool& tool, const ToolNodes& nodes) {
 
 // ---- Activity finish ---------------------------------------------------------------------------
 
-void GamePlaySceneSpa::finishActivity() {
+void GamePlaySceneSpa::finish() {
     playEffect("sounds/star-particles-2.mp3");
     scenes::showFinishPopup(*this, kActivity);
     if (burst_) {
@@ -437,13 +423,13 @@ void GamePlaySceneSpa::applyCue(const spa::Cue& c) {
             break;
         case K::hand: showHand(c.point); break;
         case K::handHide:
-            if (hand_) hand_->setVisible(false);
+            if (handPointer_) handPointer_->setVisible(false);
             break;
         case K::setFlag: flags_.*c.flag = true; break;
         case K::clearFlag: flags_.*c.flag = false; break;
         case K::setCount: flags_.*c.count = int(c.value); break;
         case K::openGate: enableSceneTouch(); break;
-        case K::finish: finishActivity(); break;
+        case K::finish: finish(); break;
     }
 }
 
@@ -453,9 +439,9 @@ void GamePlaySceneSpa::stepDoneSparkle() {
 }
 
 void GamePlaySceneSpa::showHand(Vec2 at) {
-    if (!hand_) return;
-    hand_->setPosition(at);
-    hand_->setVisible(true);
+    if (!handPointer_) return;
+    handPointer_->setPosition(at);
+    handPointer_->setVisible(true);
 }
 
 // ---- Lookups -----------------------------------------------------------------------------------

@@ -68,7 +68,7 @@ private:
     void rub(const spa::RubTool& tool, const ToolNodes& nodes, engine::Vec2 p);
     void complete(const spa::RubTool& tool, const ToolNodes& nodes);
     void release(const spa::RubTool& tool, const ToolNodes& nodes);
-    void finishActivity();
+    void finish();
 
     // Cues
     /// The cues as one timed sequence run on the node.
@@ -105,10 +105,10 @@ private:
     engine::Node* kitty2_ = nullptr;
     engine::ParticleSystem* shineStars_ = nullptr;
 
-    std::shared_ptr<engine::ParticleSystem> burst_;
-    std::shared_ptr<engine::ParticleSystem> trail_;
+    engine::ParticleSystem* burst_ = nullptr;
+    engine::ParticleSystem* trail_ = nullptr;
     SideControls sideControls_;
-    engine::Sprite* hand_ = nullptr;
+    engine::Sprite* handPointer_ = nullptr;
 };
 
 }  // namespace game
