@@ -346,6 +346,7 @@ int run(const runtime::Options& options, const runtime::Program& program) {
     int status = 1;
     std::string error;
     if (auto window = Window::open(program.title, kDesignWidth, kDesignHeight, size.width, size.height, config.fullscreen, error)) {
+        if (config.kiosk) window->grabKeyboard();
         status = play(options, program, config, *window, audioOpen);
         int w = 0, h = 0;
         window->windowedSize(w, h);

@@ -72,6 +72,11 @@ void Window::setFullscreen(bool on) {
     if (!on && windowedWidth_ > 0) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
 }
 
+void Window::grabKeyboard() {
+    SDL_SetHint(SDL_HINT_GRAB_KEYBOARD, "1");
+    SDL_SetWindowKeyboardGrab(window_, SDL_TRUE);
+}
+
 void Window::windowedSize(int& width, int& height) const {
     if (!fullscreen()) SDL_GetWindowSize(window_, &width, &height);
     else width = windowedWidth_, height = windowedHeight_;

@@ -33,6 +33,9 @@ public:
     bool fullscreen() const;
     /// Fills the screen or goes back to the window at the size it had.
     void setFullscreen(bool on);
+    /// Keeps the keyboard's system shortcuts (switching windows and the like) in the window while
+    /// it has the focus, where the system allows it: for a kiosk.
+    void grabKeyboard();
     /// The window's size when it is not filling the screen.
     void windowedSize(int& width, int& height) const;
 
