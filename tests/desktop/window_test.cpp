@@ -368,6 +368,27 @@ TEST_F(WindowTest, TheCloseButtonEndsTheGameButNotAKiosk) {
     EXPECT_EQ(game->stop(), 0);
 }
 
+TEST_F(WindowTest, TheUsersConfigurationFileIsReadAndTheCommandLineCountsOverIt) {
+    std::filesystem::create_directories(dir_ + "/config/velvetmeadow");
+    std::ofstream(dir_ + "/config/velvetmeadow/config") << "# for the child's account\nkiosk = yes\nkeep-aspect = maybe\n";
+    {
+        auto game = launch();
+        ASSERT_TRUE(waitForTrace(kMainMenu));
+        const std::string id = window();
+        x("xdotool key --window " + id + " Escape");
+        x("xdotool key --window " + id + " F11");
+        std::this_thread::sleep_for(2s);
+        EXPECT_FALSE(traced(R"("ev":"key")")) << "kiosk = yes in the file was not read";
+        EXPECT_FALSE(traced(R"("ev":"window")"));
+        EXPECT_EQ(game->stop(), 0);
+    }
+    std::filesystem::remove(trace());
+    auto game = launch({"--no-kiosk"});
+    ASSERT_TRUE(waitForTrace(kMainMenu));
+    x("xdotool key --window " + window() + " Escape");
+    EXPECT_TRUE(waitForTrace(R"("ev":"key")", 10s)) << "--no-kiosk did not count over the file";
+}
+
 TEST_F(WindowTest, AKioskEndsCleanlyOnASignal) {
     auto game = launch({"--kiosk"});
     ASSERT_TRUE(waitForTrace(kMainMenu));
