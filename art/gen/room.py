@@ -164,7 +164,7 @@ def window():
 def curtain():
     """A pink curtain hanging from its rings (the layout hangs it by the top centre), gathered
     by a butter tie and flaring to a scalloped hem."""
-    W, H = 70, 200
+    W, H = 70, 208
     svg = Svg(W, H)
     light, base, deep, line = HUES["pink"]
     folds = svg.linear([(0, deep), (0.14, base), (0.28, light), (0.42, base), (0.56, deep),
@@ -210,7 +210,7 @@ def curtain_rod():
 def bed():
     """A little wooden bed seen from the side: tall headboard on the left (where the pillow
     lies), a blue starry blanket, a lower footboard on the right."""
-    W, H = 240, 150
+    W, H = 240, 158
     svg = Svg(W, H)
     wl, wb, wd, wline = HUES["wood"]
     sl, sb, sd, sline = HUES["sky"]
@@ -829,20 +829,19 @@ def basket():
 
 # ---------------------------------------------------------------- mess to rub away
 def fuzzball(svg, cx, cy, r, seed):
-    """A soft grey dust bunny: a round puff with a fuzzy rim."""
-    spikes = []
-    n = 11
-    for k in range(n):
-        a = k * math.tau / n + seed
-        rr = r * (1.08 + 0.05 * ((k * 7 + seed * 3) % 3))
-        spikes.append((cx + math.cos(a) * rr, cy + math.sin(a) * rr * 0.85))
-        a2 = a + math.pi / n
-        spikes.append((cx + math.cos(a2) * r * 0.96, cy + math.sin(a2) * r * 0.82))
-    svg.add(el("path", d=rounded_poly(spikes, r * 0.3), fill=svg.volume(
-        "#D9D2CA", "#B9B0A6", P["dirt"], stem="fuzz"), stroke=P["dirt_deep"], stroke_width=1.5,
-        stroke_linejoin="round"))
-    svg.add(el("ellipse", cx=cx - r * 0.3, cy=cy - r * 0.3, rx=r * 0.35, ry=r * 0.22, fill="#FFFFFF",
-               opacity=0.4))
+    """A dust bunny: a light grey fluff of little puffs with a soft darker rim."""
+    puffs = []
+    for k in range(7):
+        a = k * math.tau / 7 + seed
+        d = r * 0.55
+        puffs.append((cx + math.cos(a) * d, cy + math.sin(a) * d * 0.8, r * (0.5 + 0.08 * ((k + seed) % 3))))
+    puffs.append((cx, cy, r * 0.7))
+    svg.group([el("circle", cx=x, cy=y, r=rr + 1.6) for x, y, rr in puffs], fill="#A69B90")
+    svg.group([el("circle", cx=x, cy=y, r=rr) for x, y, rr in puffs], fill=svg.radial(
+        [(0, "#E4DED8"), (0.6, "#C9C0B7"), (1, "#AFA59B")], cx=0.4, cy=0.35, r=0.7, stem="fuzz"))
+    svg.add(el("path", d=D("M%s %s q%s %s %s %s q%s %s %s %s", cx - r * 0.5, cy + r * 0.1, r * 0.25, -r * 0.4,
+                           r * 0.5, 0, r * 0.25, r * 0.4, r * 0.5, 0),
+               fill="none", stroke="#9A8E82", stroke_width=1.3, stroke_linecap="round", opacity=0.8))
 
 
 def dust():
@@ -854,10 +853,10 @@ def dust():
     for cx, cy, rx, ry in ((44, 50, 44, 26), (100, 58, 60, 24), (158, 48, 40, 26), (120, 32, 36, 16),
                            (70, 30, 30, 14)):
         svg.add(el("ellipse", cx=cx, cy=cy, rx=rx, ry=ry, fill=g))
-    fuzzball(svg, 26, 52, 13, 0)
-    fuzzball(svg, 50, 66, 9, 1)
-    fuzzball(svg, 174, 54, 12, 2)
-    fuzzball(svg, 150, 70, 8, 3)
+    fuzzball(svg, 28, 50, 15, 0)
+    fuzzball(svg, 54, 68, 10, 1)
+    fuzzball(svg, 172, 52, 14, 2)
+    fuzzball(svg, 146, 70, 9, 3)
     crumbs = [el("circle", cx=x, cy=y, r=r) for x, y, r in
               ((80, 70, 2.4), (92, 76, 1.8), (118, 72, 2.2), (130, 78, 1.6), (64, 40, 1.8), (140, 36, 2),
                (104, 44, 1.6), (190, 70, 1.8), (12, 66, 1.6))]
@@ -921,7 +920,7 @@ def spider():
                           sx + s * (ax + 3), sy + ay + 1))
     shadowed(svg, [el("path", d=" ".join(legs), fill="none", stroke=P["lilac_line"], stroke_width=2,
                       stroke_linecap="round"),
-                   el("circle", cx=sx, cy=sy, r=9, fill=svg.volume(base, deep, line, stem="spider"),
+                   el("circle", cx=sx, cy=sy, r=10.5, fill=svg.volume(base, deep, line, stem="spider"),
                       stroke=P["lilac_line"], stroke_width=1.8)])
     for s in (-1, 1):
         svg.add(el("circle", cx=sx + s * 3.3, cy=sy - 1.5, r=2.8, fill="#FFFFFF"))
