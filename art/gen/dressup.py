@@ -141,10 +141,10 @@ def place(svg, ctx_items, transform, shadow=True):
 # name: (worn size, worn origin in the box, thumbnail fit box (x0, y0, x1, y1) in the frame)
 FRAMES = {
     0: ((160, 200), (78, 72), (-74, -58, 74, 64)),     # tops: origin at the chest, kitty (0, 160)
-    1: ((170, 90), (86, 23), (-86, -6, 86, 66)),       # skirts: origin at the waist, kitty (0, 100)
-    2: ((170, 90), (97, 51), (-78, -46, 78, 46)),      # head: origin at the top of the head
+    1: ((190, 100), (96, 28), (-86, -6, 86, 70)),      # skirts: origin at the waist, kitty (0, 100)
+    2: ((200, 90), (112, 51), (-78, -46, 78, 46)),     # head: origin at the top of the head
     3: ((160, 64), (78, 26), (-80, -24, 80, 26)),      # glasses: origin between the eyes
-    4: ((110, 80), (53, 4), (-40, -2, 40, 48)),        # necklaces: origin at the neck, kitty (0, 212)
+    4: ((110, 80), (53, 8), (-40, -6, 40, 48)),        # necklaces: origin at the neck, kitty (0, 208)
     5: ((60, 60), None, (-24, -22, 24, 26)),           # bangles: origin at the wrist (drawn upright)
 }
 THUMB = (128, 96)
@@ -543,9 +543,9 @@ def lens_pair(c, d_of, hue, tint="#DFF4FF", tint_op=0.35, lw=4.5, bridge=True):
         c.add(el("path", d="M-14 -2 Q0 -10 14 -2", fill="none", stroke=base, stroke_width=lw - 1.5,
                  stroke_linecap="round"))
     for sx in (-1, 1):  # the arms, going back to the ears
-        c.add(el("path", d="M%s L%s" % (P((sx * 56, -6)), P((sx * 76, -12))), stroke=line, stroke_width=4,
+        c.add(el("path", d="M%s L%s" % (P((sx * 56, -6)), P((sx * ARM_REACH, -11))), stroke=line, stroke_width=4,
                  stroke_linecap="round"))
-        c.add(el("path", d="M%s L%s" % (P((sx * 56, -6)), P((sx * 76, -12))), stroke=base, stroke_width=2,
+        c.add(el("path", d="M%s L%s" % (P((sx * 56, -6)), P((sx * ARM_REACH, -11))), stroke=base, stroke_width=2,
                  stroke_linecap="round"))
 
 
@@ -553,6 +553,9 @@ def glint(c):
     for sx in (-1, 1):
         c.add(el("path", d="M%s L%s" % (P((sx * 36 - 10, -8)), P((sx * 36 - 4, -14))), stroke="#FFFFFF",
                  stroke_width=3, stroke_linecap="round", opacity=0.85))
+
+
+ARM_REACH = 72  # how far the glasses' arms reach (shorter on thumbnails)
 
 
 def draw_glasses(c, n):
@@ -584,7 +587,7 @@ def draw_glasses(c, n):
         for sx in (-1, 1):
             for k in range(8):
                 a = math.radians(k * 45)
-                c.add(circ(sx * 36 + 20 * math.cos(a), 20 * math.sin(a), 6, fill=PALETTE["peach_base"],
+                c.add(circ(sx * 36 + 18 * math.cos(a), 18 * math.sin(a), 5.5, fill=PALETTE["peach_base"],
                            stroke=PALETTE["peach_line"], stroke_width=1.2))
             c.add(el("path", d=ring(14)(sx * 36, 0), fill=PALETTE["sky"], opacity=0.4))
     elif n == 9:  # rainbow frames
@@ -594,11 +597,12 @@ def draw_glasses(c, n):
                 c.add(el("path", d=ring(r)(sx * 36, 0), fill="none", stroke=HUES[h][1], stroke_width=2.2))
         c.add(el("path", d="M-16 -2 Q0 -10 16 -2", fill="none", stroke=HUES["lilac"][1], stroke_width=3.5))
         for sx in (-1, 1):
-            c.add(el("path", d="M%s L%s" % (P((sx * 56, -6)), P((sx * 76, -12))), stroke=HUES["sky"][2],
+            c.add(el("path", d="M%s L%s" % (P((sx * 56, -6)), P((sx * ARM_REACH, -11))), stroke=HUES["sky"][2],
                      stroke_width=3.5, stroke_linecap="round"))
     elif n == 10:  # swim goggles
-        c.add(el("path", d="M-78 -4 L78 -4", stroke=PALETTE["teal_line"], stroke_width=7, stroke_linecap="round"))
-        c.add(el("path", d="M-78 -4 L78 -4", stroke=PALETTE["teal_base"], stroke_width=4, stroke_linecap="round"))
+        strap = "M%s L%s" % (P((-ARM_REACH, -4)), P((ARM_REACH, -4)))
+        c.add(el("path", d=strap, stroke=PALETTE["teal_line"], stroke_width=7, stroke_linecap="round"))
+        c.add(el("path", d=strap, stroke=PALETTE["teal_base"], stroke_width=4, stroke_linecap="round"))
         lens_pair(c, lambda x, y: "M%s A20 17 0 1 1 %s Z" % (P((x + 20, y)), P((x + 20, y - 0.1))), "teal",
                   tint=PALETTE["teal_base"], tint_op=0.55, lw=6)
     elif n == 11:  # half-moon reading glasses
@@ -767,7 +771,7 @@ def draw_bangle(c, n):
 # ---------------------------------------------------------------- writing the items
 # Thumbnail fit boxes of the head wear that is smaller than its frame
 HEAD_FIT = {1: (-42, -30, 42, 30), 2: (-42, -30, 42, 30), 3: (-46, -42, 46, 14), 6: (-44, -30, 44, 16),
-            7: (-50, -38, 10, 22), 8: (-50, -26, 36, 14), 9: (-30, -52, 30, 22), 10: (-32, -40, 32, 8),
+            7: (-50, -38, 10, 22), 8: (-50, -26, 36, 14), 9: (-30, -52, 30, 22), 10: (-32, -40, 32, 18),
             11: (-42, -34, 42, 24)}
 
 
@@ -775,8 +779,8 @@ def item(category, n):
     (ww, wh), origin, (x0, y0, x1, y1) = FRAMES[category]
     if category == 2 and n in HEAD_FIT:
         x0, y0, x1, y1 = HEAD_FIT[n]
-    if category == 3:
-        x0, x1 = -64, 64
+    global ARM_REACH
+    ARM_REACH = 72
     draw = {0: lambda c: draw_top(c, TOPS[n - 1]), 1: lambda c: draw_skirt(c, SKIRTS[n - 1]),
             2: lambda c: draw_head(c, n), 3: lambda c: draw_glasses(c, n), 4: lambda c: draw_necklace(c, n),
             5: lambda c: draw_bangle(c, n)}[category]
@@ -791,6 +795,8 @@ def item(category, n):
     thumb.add(el("rect", x=3, y=3, width=tw - 6, height=th - 6, rx=22, fill="#FFFFFF", opacity=0.75,
                  stroke=PALETTE["lilac"], stroke_width=2.5))
     c = Ctx(thumb)
+    if category == 3:
+        ARM_REACH, x0, x1 = 60, -64, 64
     draw(c)
     s = min((tw - 20) / (x1 - x0), (th - 18) / (y1 - y0))
     tx = tw / 2 - s * (x0 + x1) / 2

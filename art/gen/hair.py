@@ -12,6 +12,7 @@ up with the head whatever their size. Check with art/gen/assemble.py --hidden.
 import math
 import os
 import random
+import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -36,11 +37,18 @@ COLOUR_ORDER = ("pink", "purple", "blue", "green", "gold", "red")
 class Frame:
     """A picture of size w x h whose centre sits at (bx, by) in the head's frame."""
 
-    def __init__(self, w, h, bx, by, scale=1.0):
+    def __init__(self, w, h, bx, by, scale=1.0, pad=None):
+        """pad: size the picture at save time to hold everything drawn, pad px beyond the
+        farthest point, keeping its centre at (bx, by)."""
         self.svg = Svg(w, h)
         self.w, self.h, self.bx, self.by, self.s = w, h, bx, by, scale
+        self.pad, self.reach = pad, [0.0, 0.0]
 
     def p(self, x, y):
+        if self.pad is not None:
+            dx, dy = (x - self.bx) * self.s, -(y - self.by) * self.s
+            self.reach = [max(self.reach[0], abs(dx)), max(self.reach[1], abs(dy))]
+            return (dx, dy)
         return (self.w / 2 + (x - self.bx) * self.s, self.h / 2 - (y - self.by) * self.s)
 
     def d(self, cmds):
@@ -57,6 +65,15 @@ class Frame:
         return " ".join(out)
 
     def save(self, rel):
+        if self.pad is not None:
+            svg = self.svg
+            W = 2 * math.ceil(self.reach[0] + self.pad)
+            H = 2 * math.ceil(self.reach[1] + self.pad)
+            svg.w, svg.h = W, H
+            svg.body = ['<g transform="translate(%d %d)">' % (W // 2, H // 2)] + svg.body + ["</g>"]
+            svg.defs = [re.sub(r'filterUnits="userSpaceOnUse" x="0" y="0" width="[\d.]+" height="[\d.]+"',
+                               'filterUnits="userSpaceOnUse" x="%d" y="%d" width="%d" height="%d"'
+                               % (-W // 2, -H // 2, W, H), d) for d in svg.defs]
         if self.svg.save(os.path.join(ART, "misc", rel)):
             written.append(rel)
 
@@ -120,7 +137,7 @@ def salon_layers():
     nat = HAIR["natural"]
     rnd = random.Random(7)
     # messy hair on the crown: a tousled mop, locks sticking out every way, frizz
-    f = Frame(260, 110, 0, 80)
+    f = Frame(0, 0, 0, 80, pad=12)
     paths = [fringe_path(f, 116, -96, 96, 48, 6, -6, 34)]
     for k in range(15):
         a = math.radians(-100 + k * (200 / 14) + rnd.uniform(-6, 6))
@@ -142,7 +159,7 @@ def salon_layers():
     f.save("hairstyle/hairback.svg")
 
     # tangles: a shaggy fringe with knotted loops and stray ends
-    f = Frame(250, 70, 0, 55)
+    f = Frame(0, 0, 0, 55, pad=12)
     paths = [fringe_path(f, 80, -108, 108, 46, 7, 6, 34)]
     for k in range(9):  # a shaggy top edge that melts into the messy crown
         x = -96 + k * 24
@@ -161,7 +178,7 @@ def salon_layers():
     f.save("hairstyle/hairFront_0.svg")
 
     # combed: a smooth parted fringe with comb lines and a shine
-    f = Frame(240, 80, 0, 60)
+    f = Frame(0, 0, 0, 60, pad=12)
     paths = [fringe_path(f, 98, -104, 104, 40, 5, -10, 28)]
     merged(f, paths, nat, 1.6)
     strands(f, [[("M", x * 0.3 + 8, 96), ("Q", x * 0.8 + 8, 76, x + 8, 46)] for x in
@@ -172,11 +189,11 @@ def salon_layers():
     f.save("hairstyle/hairFront.svg")
 
     # too long: two long locks down the sides of the face, ragged ends
-    f = Frame(320, 360, 0, -120)
+    f = Frame(0, 0, 0, -120, pad=12)
     paths = []
     for s in (-1, 1):
         x = s * 98
-        paths.append(f.d([("M", x - s * 18, 60), ("C", x + s * 40, 40, x + s * 50, -60, x + s * 48, -130),
+        paths.append(f.d([("M", x - s * 22, 80), ("C", x + s * 30, 70, x + s * 50, -60, x + s * 48, -130),
                           ("L", x + s * 34, -160), ("L", x + s * 24, -136), ("L", x + s * 10, -166),
                           ("L", x - s * 2, -132), ("L", x - s * 14, -150),
                           ("C", x - s * 8, -60, x - s * 12, 10, x - s * 26, 44), ("Z",)]))
@@ -186,7 +203,7 @@ def salon_layers():
     f.save("hairstyle/hairCut.svg")
 
     # shampoo foam: a cap of bubbles over the hair, clear of the eyes
-    f = Frame(290, 150, 0, 75)
+    f = Frame(0, 0, 0, 75, pad=40)
     bubbles = [(0, 104, 34), (-40, 96, 30), (40, 96, 30), (-76, 80, 26), (76, 80, 26),
                (-104, 58, 20), (104, 58, 20), (-20, 128, 24), (24, 130, 22), (-58, 118, 20),
                (60, 118, 20), (-30, 66, 22), (30, 66, 22), (0, 70, 24), (-124, 40, 12),
@@ -213,7 +230,7 @@ def salon_layers():
     f.save("hairstyle/foam.svg")
 
     # water drops all over the wet hair
-    f = Frame(270, 170, 0, 40)
+    f = Frame(0, 0, 0, 40, pad=22)
     drops = [(-70, 100), (-30, 104), (16, 100), (60, 96), (96, 70), (-100, 66), (-60, 62),
              (30, 70), (-10, 84), (110, 30), (-116, 24), (80, 40), (-84, 36), (0, 106)]
     for x, y in drops:
@@ -221,7 +238,7 @@ def salon_layers():
     f.save("hairstyle/waterDrops.svg")
 
     # long straight hair behind the head (level1_kitty1_0: hairStraight at head (0, -80))
-    f = Frame(320, 300, 0, -80)
+    f = Frame(0, 0, 0, -80, pad=12)
     back = f.d([("M", -96, 60), ("C", -150, 30, -160, -120, -150, -210), ("Q", -120, -226, -90, -214),
                 ("Q", -60, -226, -40, -200), ("L", 40, -200), ("Q", 60, -226, 90, -214),
                 ("Q", 120, -226, 150, -210), ("C", 160, -120, 150, 30, 96, 60), ("Z",)])
@@ -233,7 +250,7 @@ def salon_layers():
     f.save("hairstyle/hairStraight.svg")
 
     # curly hair behind the head: a mass of big curls
-    f = Frame(380, 320, 0, -70)
+    f = Frame(0, 0, 0, -70, pad=44)
     ring = [(-150, 30), (-165, -30), (-160, -95), (-140, -160), (-100, -205), (-50, -215), (0, -212),
             (50, -215), (100, -205), (140, -160), (160, -95), (165, -30), (150, 30), (110, 66), (-110, 66),
             (-60, 80), (60, 80), (0, 84)]
@@ -337,7 +354,7 @@ def styles():
         bx, by = STYLE_CENTRES[n - 1]
         for colour, rel in [("natural", "hairSelect/%d.svg" % n)] + [
                 (c, "hairs/%d/%d.svg" % (n, k + 1)) for k, c in enumerate(COLOUR_ORDER)]:
-            f = Frame(W, H, bx, by)
+            f = Frame(0, 0, bx, by, pad=14)
             shapes, lines, shines = style_paths(f, n)
             merged(f, shapes, HAIR[colour], 1.8)
             strands(f, lines, HAIR[colour], 1.8)
@@ -398,7 +415,7 @@ def stones():
 # (-10, 100..120) from the head sprite's centre.
 def spa_layers():
     nat = ("#FFD9A8", "#F9B46E", "#E8924A", "#B8672C")  # the kitty's own fur for the crown tuft
-    f = Frame(220, 90, -10, 100)
+    f = Frame(0, 0, -10, 100, pad=12)
     paths = [f.d([("M", -90, 72), ("C", -80, 110, -40, 130, -10, 128), ("C", 30, 130, 70, 110, 80, 72),
                   ("Q", -10, 86, -90, 72), ("Z",)])]
     for a in (-50, -25, 0, 25, 50):
@@ -412,7 +429,7 @@ def spa_layers():
     f.save("spa/hair.svg")
 
     def foam_cap(rel, w, h, bx, by, bubbles, tint):
-        f = Frame(w, h, bx, by)
+        f = Frame(0, 0, bx, by, pad=max(r for _, _, r in bubbles) + 8)
         svg = f.svg
         fill = svg.radial([(0, "#FFFFFF"), (0.7, tint[0]), (1, tint[1])], cx=0.35, cy=0.3, r=0.8,
                           stem="foam")
@@ -432,7 +449,7 @@ def spa_layers():
            (84, 80, 10)]
     foam_cap("spa/headFoam.svg", 230, 130, -10, 130, cap, ("#F4F8FF", "#D6E4F5", "#A9C2DE"))
     # conditioner gel: a glossy green-tinted cream
-    f = Frame(220, 120, -10, 140)
+    f = Frame(0, 0, -10, 140, pad=14)
     gel = f.d([("M", -100, 104), ("C", -96, 150, -60, 172, -10, 172), ("C", 40, 172, 76, 150, 80, 104),
                ("Q", 60, 96, 50, 110), ("Q", 30, 96, 10, 110), ("Q", -10, 96, -30, 110), ("Q", -50, 96, -70, 110),
                ("Q", -86, 96, -100, 104), ("Z",)])
@@ -443,7 +460,7 @@ def spa_layers():
         f.svg.add(el("ellipse", cx=cx, cy=cy, rx=8, ry=4, fill="#FFFFFF", opacity=0.6))
     f.save("spa/gel.svg")
     # oil: a golden sheen with shining drops
-    f = Frame(220, 120, -10, 135)
+    f = Frame(0, 0, -10, 135, pad=14)
     sheen = f.d([("M", -96, 104), ("C", -90, 150, -56, 166, -10, 166), ("C", 36, 166, 70, 150, 76, 104),
                  ("Q", -10, 120, -96, 104), ("Z",)])
     f.svg.add(el("path", d=sheen, fill="#FFD54F", opacity=0.45, stroke="#E0A82A", stroke_width=1.5,
@@ -457,7 +474,7 @@ def spa_layers():
         svg.add(el("circle", cx=cx - 2.2, cy=cy - 2.2, r=2, fill="#FFFFFF"))
     f.save("spa/oilLayer.svg")
     # water drops on the fur
-    f = Frame(220, 120, -10, 125)
+    f = Frame(0, 0, -10, 125, pad=22)
     for x, y in ((-80, 120), (-44, 140), (-6, 150), (34, 138), (66, 118), (-24, 112), (14, 114),
                  (-60, 100), (50, 98)):
         water_drop(f, x, y, 8)
@@ -482,13 +499,14 @@ def spa_layers():
         for x, y in ((18, 5), (45, 5), (64, 4)):
             svg.add(el("circle", cx=x, cy=y, r=1.8, fill=PALETTE["dirt_deep"], opacity=0.8))
 
+    PASTE = ((12, 10, 5.5), (24, 9, 6), (37, 10, 6), (50, 9, 6), (63, 10, 6), (74, 10, 4.6), (30, 15, 4),
+             (56, 15, 4))
+
     def paste(svg):
         fill = svg.radial([(0, "#FFFFFF"), (1, "#DDF3FF")], cx=0.4, cy=0.3, r=0.8, stem="paste")
-        for x, y, r in ((12, 9, 6), (24, 7, 7), (37, 9, 6.5), (50, 7, 7), (63, 9, 6.5), (74, 9, 5),
-                        (30, 14, 4), (56, 14, 4)):
+        for x, y, r in PASTE:
             svg.add(el("circle", cx=x, cy=y, r=r + 1, fill="#8FC8E8"))
-        for x, y, r in ((12, 9, 6), (24, 7, 7), (37, 9, 6.5), (50, 7, 7), (63, 9, 6.5), (74, 9, 5),
-                        (30, 14, 4), (56, 14, 4)):
+        for x, y, r in PASTE:
             svg.add(el("circle", cx=x, cy=y, r=r, fill=fill))
             svg.add(el("circle", cx=x - r * 0.35, cy=y - r * 0.35, r=r * 0.25, fill="#FFFFFF"))
 

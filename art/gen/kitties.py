@@ -83,14 +83,14 @@ def eye(rel, w, h, fur):
 
 def nose(rel, w, h):
     svg = Svg(w, h)
-    kitty_nose(svg, w / 2, h / 2 + h * 0.05, w * 0.86, lw=max(0.8, w * 0.08))
+    kitty_nose(svg, w / 2, h / 2 + h * 0.05, min(w * 0.7, h * 0.95), lw=max(0.8, w * 0.07))
     save(svg, rel)
 
 
 def mouth(rel, w, h):
     """The small smile alone (its top at the box's top centre)."""
     svg = Svg(w, h)
-    kitty_mouth(svg, w / 2, 1.5, w * 0.92, lw=max(1.2, h * 0.13))
+    kitty_mouth(svg, w / 2, 1.5, min(w * 0.9, (h - 3) / 0.62), lw=max(1.2, w * 0.05))
     save(svg, rel)
 
 
@@ -183,7 +183,7 @@ def hairstyle():
     head("hairstyle/kittyFace.svg", 230, 210, g, eyes=None, nose=(0, -32), mouth=None)
     ear("hairstyle/ear.svg", 70, 80, g)
     eye("hairstyle/eye.svg", 44, 50, g)
-    mouth("hairstyle/mouth.svg", 44, 16)
+    mouth("hairstyle/mouth.svg", 44, 26)
     tail("hairstyle/tail.svg", 44, 160, g)
     body("hairstyle/catBody.svg", 130, 110, s)
     head("hairstyle/catHead.svg", 100, 90, s)

@@ -67,8 +67,8 @@ def shower_head(w, h, rel, on=False):
     head = svg.radial([(0, "#FFFFFF"), (0.6, PALETTE["sky"]), (1, PALETTE["sky_base"])], stem="head")
     hx, hy = w * 0.42, h * (0.42 if on else 0.55)
     r = min(w, h) * (0.26 if on else 0.3)
-    hose = "M%s %s C%s %s %s %s %s %s" % (fmt(hx + r * 0.6), fmt(hy - r * 0.5), fmt(w * 0.75), fmt(hy - r * 1.4),
-                                          fmt(w * 0.85), fmt(h * 0.1), fmt(w - 8), fmt(6))
+    hose = "M%s %s C%s %s %s %s %s %s" % (fmt(hx + r * 0.6), fmt(hy - r * 0.5), fmt(w * 0.72), fmt(hy - r * 1.3),
+                                          fmt(w * 0.8), fmt(r * 0.5 + 6), fmt(w - r * 0.35 - 6), fmt(r * 0.35 + 6))
     svg.add("<g %s>" % ('filter="%s"' % svg.shadow()))
     svg.add(el("path", d=hose, fill="none", stroke=line, stroke_width=r * 0.62, stroke_linecap="round"))
     svg.add(el("path", d=hose, fill="none", stroke=base, stroke_width=r * 0.46, stroke_linecap="round"))
@@ -342,14 +342,14 @@ def bar(rel_frame, rel_fill):
 def thumb(n):
     """A small kitty head wearing style n, in the natural colour."""
     W, H = 130, 90
-    f = hair.Frame(W, H, 0, 46, scale=0.32)
+    f = hair.Frame(W, H, 0, 50, scale=0.3)
     svg = f.svg
     g = FURS["ginger"]
     for s in (-1, 1):
         x, y = f.p(s * 62, 78)
         kitty_ear(svg, x - 11, y - 19, x + 11, y + 10, g)
     hx, hy = f.p(0, 2)
-    kitty_head(svg, hx, hy, 97 * 0.32, 92 * 0.32, g, eyes="auto", nose="auto", mouth=None, whisk=False)
+    kitty_head(svg, hx, hy, 97 * 0.3, 92 * 0.3, g, eyes="auto", nose="auto", mouth=None, whisk=False)
     shapes, lines, shines = hair.style_paths(f, n)
     hair.merged(f, shapes, hair.HAIR["natural"], 1.2)
     hair.strands(f, lines, hair.HAIR["natural"], 1.2)
