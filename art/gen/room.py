@@ -1145,12 +1145,12 @@ def panel_card(w, h, name, hue="lilac"):
     """A big rounded card that opens over the room for a close-up, with a soft shadow."""
     svg = Svg(w, h)
     light, base, deep, line = HUES[hue]
-    shadowed(svg, [el("rect", x=8, y=6, width=w - 18, height=h - 20, rx=44,
+    shadowed(svg, [el("rect", x=10, y=6, width=w - 24, height=h - 26, rx=44,
                       fill=vlinear(svg, [(0, "#FFFDF8"), (1, P["cream"])], "card"),
                       stroke=base, stroke_width=10)])
-    svg.add(el("rect", x=22, y=20, width=w - 46, height=h - 48, rx=32, fill="none", stroke=light,
+    svg.add(el("rect", x=24, y=20, width=w - 52, height=h - 54, rx=32, fill="none", stroke=light,
                stroke_width=3, stroke_dasharray="3 12", stroke_linecap="round"))
-    svg.add(el("rect", x=8, y=6, width=w - 18, height=h - 20, rx=44, fill="none", stroke=line,
+    svg.add(el("rect", x=10, y=6, width=w - 24, height=h - 26, rx=44, fill="none", stroke=line,
                stroke_width=2, opacity=0.5))
     save(svg, name)
 
@@ -1194,36 +1194,33 @@ def mirror_dirt():
 
 
 def big_vase():
-    svg = Svg(130, 160)
-    vase_picture(svg, 118, 150, 6, 4, 3.5)
+    svg = Svg(150, 190)
+    vase_picture(svg, 136, 178, 7, 4, 4)
     save(svg, "vase")
 
 
 def flower(k, kind):
-    """A flower to put in the vase: bloom at the top, a stem with two leaves; the stem ends 22 px
+    """A flower to put in the vase: bloom at the top, a stem with two leaves; the stem ends 30 px
     above the bottom, where the vase's mouth is when the flower stands in it."""
-    W, H = 72, 130
+    W, H = 84, 150
     svg = Svg(W, H)
     gl, gb, gd, gline = HUES["grass"]
-    stem_end = 108
+    stem_end = 120
     svg.add("<g %s>" % attrs(filter=svg.shadow()))
-    svg.add(el("path", d=D("M36 40 Q32 70 36 %s", stem_end), fill="none", stroke=gline, stroke_width=6.5,
+    svg.add("<g %s>" % attrs(transform="translate(6 0)"))
+    svg.add(el("path", d=D("M36 48 Q31 84 36 %s", stem_end), fill="none", stroke=gline, stroke_width=7.5,
                stroke_linecap="round"))
-    svg.add(el("path", d=D("M36 40 Q32 70 36 %s", stem_end), fill="none", stroke=gb, stroke_width=3.5,
+    svg.add(el("path", d=D("M36 48 Q31 84 36 %s", stem_end), fill="none", stroke=gb, stroke_width=4,
                stroke_linecap="round"))
     leaf = svg.linear([(0, gl), (0.5, gb), (1, gd)], stem="leaf")
-    svg.add(el("path", d="M35 80 C24 78 14 70 12 60 C24 60 32 66 35 80 Z", fill=leaf, stroke=gline,
-               stroke_width=2, stroke_linejoin="round"))
-    svg.add(el("path", d="M35 92 C46 90 58 82 60 70 C48 70 38 78 35 92 Z", fill=leaf, stroke=gline,
-               stroke_width=2, stroke_linejoin="round"))
-    if kind == "tulip":
-        flower_head(svg, kind, 36, 30, 22)
-    elif kind == "iris":
-        flower_head(svg, kind, 36, 30, 26)
-    else:
-        flower_head(svg, kind, 36, 30, 24)
+    svg.add(el("path", d="M34 92 C22 90 10 82 8 70 C22 70 32 78 34 92 Z", fill=leaf, stroke=gline,
+               stroke_width=2.2, stroke_linejoin="round"))
+    svg.add(el("path", d="M35 104 C48 102 62 94 64 80 C50 80 38 90 35 104 Z", fill=leaf, stroke=gline,
+               stroke_width=2.2, stroke_linejoin="round"))
+    flower_head(svg, kind, 36, 34, {"tulip": 27, "iris": 32}.get(kind, 29))
     svg.add("</g>")
-    svg.add(highlight(28, 20, 6, 3, opacity=0.45))
+    svg.add("</g>")
+    svg.add(highlight(34, 22, 7, 3.5, opacity=0.45))
     save(svg, "flower%d" % k)
 
 
