@@ -87,7 +87,7 @@ async function main() {
     args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync',
            '--no-first-run', '--disable-quic'],
   });
-  const context = await browser.newContext({ ...devices['Pixel 7 landscape'] });
+  const context = await browser.newContext({ ...devices['Pixel 7 landscape'], acceptDownloads: true });
   const page = await context.newPage();
   const cdp = await context.newCDPSession(page);
   const game = new Game(page, cdp);
@@ -105,13 +105,45 @@ async function main() {
     check(await game.scene('MainMenu', 20000), 'the main menu comes after the splash');
     await page.waitForTimeout(1500);
     await shot('web-menu.png');
+
+    // A link out of the game waits for the grown-ups' check; a wrong answer opens nothing.
+    game.mark = game.events.length;
+    await game.tap('rateusbtn');
+    await page.waitForTimeout(1000);
+    await game.tap('rateusland/yes');
+    check(await game.waitFor((e) => e.ev === 'gate' && e.state === 'shown', 5000, game.mark), 'rate us asks a grown-up first');
+    await page.keyboard.type('00');
+    check(await game.waitFor((e) => e.ev === 'gate' && e.state === 'failed', 3000, game.mark),
+          'a wrong answer closes the check');
+    await page.waitForTimeout(300);
+    check(context.pages().length === 1 && !game.events.slice(game.mark).some((e) => e.ev === 'url_opened'),
+          'and opens no page');
+    await game.tap('rateusland/no');
+    await page.waitForTimeout(1000);
     game.mark = game.events.length;
     const play = await game.at('playBtn');
     await game.tap('playBtn');
     check(await game.scene('GamePlayScenceSelection'), 'a touch on play opens the selection');
-    const began = game.events.find((e) => e.ev === 'touch' && e.phase === 'began');
+    const began = game.events.slice(game.mark).find((e) => e.ev === 'touch' && e.phase === 'began');
     check(began && Math.abs(began.x - play.design.x) < 2 && Math.abs(began.y - play.design.y) < 2,
           'the touch reached the game at the point touched');
+
+    check(await page.evaluate(() => Module.SDL2.audioContext.state) === 'running', 'audio runs after the first touch');
+
+    // A hidden tab is the app's background: frames stop and the audio is suspended.
+    const setHidden = (hidden) => page.evaluate((h) => {
+      Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+      Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    let from = game.events.length;
+    await setHidden(true);
+    check(await game.waitFor((e) => e.ev === 'app' && e.state === 'background', 3000, from), 'a hidden tab goes to the background');
+    await page.waitForTimeout(300);
+    check(await page.evaluate(() => Module.SDL2.audioContext.state) === 'suspended', 'a hidden tab suspends the audio');
+    from = game.events.length;
+    await setHidden(false);
+    check(await game.waitFor((e) => e.ev === 'app' && e.state === 'foreground', 3000, from), 'a shown tab comes back');
 
     // The activity buttons answer once they have come in.
     check(await game.waitFor((e) => e.ev === 'anim' && e.name === 'btnsAni', 10000, game.mark), 'the activity buttons come in');
@@ -154,6 +186,17 @@ async function main() {
       const stats = await page.evaluate(() => UTF8ToString(Module._vm_web_frame_stats()));
       console.log(`bench: ${stats} animation frames/s ${rate.toFixed(1)}`);
     }
+
+    // A photo: the device gets it (a download where there is no share sheet), the gallery a copy.
+    game.mark = game.events.length;
+    const download = page.waitForEvent('download', { timeout: 10000 }).catch(() => null);
+    await game.tap('cameraButton');
+    const file = await download;
+    check(await game.waitFor((e) => e.ev === 'bridge_out' && e.name === 'savePhoto', 5000, game.mark), 'the camera saves a photo');
+    check(file && /^photo-\d{8}-\d{6}\.png$/.test(file.suggestedFilename()) && fs.statSync(await file.path()).size > 1000,
+          'the photo is offered to the device as a PNG' + (file ? ' (' + file.suggestedFilename() + ')' : ''));
+    check((await page.evaluate(() => FS.readdir('/data/gallery'))).some((n) => n.startsWith('photo-')), 'the gallery keeps a copy');
+    await page.waitForTimeout(1500);
 
     // The browser's back is the device's back key, and the page stays.
     game.mark = game.events.length;

@@ -33,6 +33,7 @@ public:
     const char* className() const override { return "GamePlaySceneCleaning"; }
 
     /// Builds the room inside a scene that carries the given physics world.
+    using loadAd::init;
     bool init(engine::PhysicsWorld* world);
     void setPhyWorld(engine::PhysicsWorld* world);
     void onEnter() override;

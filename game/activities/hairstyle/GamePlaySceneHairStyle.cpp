@@ -31,7 +31,6 @@ constexpr const char* kKitty1 = "level1_kitty1.csb";
 constexpr const char* kKitty2 = "level1_kitty2.csb";
 constexpr const char* kKitty1_0 = "level1_kitty1_0.csb";
 constexpr const char* kCurtains = "level1_Curtains.csb";
-constexpr const char* kPanel = "snapShot.csb";
 
 constexpr const char* kSelection = "sounds/selection.mp3";
 constexpr const char* kCompletion = "sounds/completion.mp3";
