@@ -1095,13 +1095,13 @@ def task_buttons():
     task_icon("icon3", draw_hand_brush, 100, 80)
     task_icon("icon4", draw_mop, 100, 80)
     task_icon("icon5", draw_feather_duster, 84, 100)
-    # the strip: a tab fixed to the right edge (its right side runs off the screen)
-    W, H = 76, 600
+    # the strip: a tab fixed to the right edge
+    W, H = 84, 600
     svg = Svg(W, H)
-    shadowed(svg, [el("path", d="M76 6 L22 6 Q6 6 6 22 L6 578 Q6 594 22 594 L76 594 Z",
+    shadowed(svg, [el("path", d="M84 6 L22 6 Q6 6 6 22 L6 578 Q6 594 22 594 L84 594 Z",
                       fill=svg.linear([(0, P["cream"]), (1, "#FBEEDC")], stem="strip"),
                       stroke=P["peach_base"], stroke_width=3, stroke_linejoin="round")])
-    svg.add(el("path", d="M76 14 L24 14 Q14 14 14 24 L14 576 Q14 586 24 586 L76 586", fill="none",
+    svg.add(el("path", d="M84 14 L24 14 Q14 14 14 24 L14 576 Q14 586 24 586 L84 586", fill="none",
                stroke=P["peach"], stroke_width=2.5, stroke_dasharray="2 9", stroke_linecap="round"))
     save(svg, "stripBg")
 
@@ -1279,36 +1279,37 @@ def bulb(k, hue):
 
 
 def pillows_up_close():
-    """The pillow up close: open along its middle seam (stuffing gone), then sewn and plump."""
-    W, H = 280, 160
+    """The pillow up close: open along its middle seam (stuffing gone), then sewn and plump. The
+    seam runs 280 px across the middle, where the stitches and the needle go."""
+    W, H = 360, 220
     svg = Svg(W, H)
     sl, sb, sd, sline = HUES["silver"]
-    shadowed(svg, [el("path", d=pillow_shape(svg, 244, 110, 18, 24, 12), fill=svg.volume(
-        "#FFFFFF", sl, sb, stem="open"), stroke=sline, stroke_width=3.5, stroke_linejoin="round")])
-    svg.add(el("path", d="M22 80 Q140 54 258 80 Q140 106 22 80 Z", fill=svg.linear(
+    shadowed(svg, [el("path", d=pillow_shape(svg, 320, 160, 18, 26, 14), fill=svg.volume(
+        "#FFFFFF", sl, sb, stem="open"), stroke=sline, stroke_width=4, stroke_linejoin="round")])
+    svg.add(el("path", d="M40 110 Q180 78 320 110 Q180 142 40 110 Z", fill=svg.linear(
         [(0, P["lilac_line"]), (0.5, P["lilac_deep"]), (1, P["lilac_line"])], x1=0, y1=0, x2=0, y2=1,
-        stem="gap"), stroke=sline, stroke_width=2.5, stroke_linejoin="round"))
-    for x, y, r in ((70, 80, 7), (118, 78, 9), (190, 82, 6)):
+        stem="gap"), stroke=sline, stroke_width=3, stroke_linejoin="round"))
+    for x, y, r in ((96, 110, 9), (150, 106, 12), (236, 112, 8), (274, 108, 6)):
         svg.add(el("circle", cx=x, cy=y, r=r, fill="#FFFFFF", opacity=0.85))
-    svg.add(el("path", d="M50 50 L64 58 L78 50 M190 112 L204 104 L218 112", fill="none", stroke=sd,
-               stroke_width=2, stroke_linecap="round", opacity=0.7))
-    svg.add(highlight(70, 40, 30, 7, opacity=0.5))
+    svg.add(el("path", d="M66 62 L84 72 L102 62 M258 160 L276 150 L294 160", fill="none", stroke=sd,
+               stroke_width=2.5, stroke_linecap="round", opacity=0.7))
+    svg.add(highlight(90, 52, 40, 9, opacity=0.5))
     save(svg, "pillowOpen")
     svg = Svg(W, H)
     pl, pb, pd, pline = HUES["pink"]
-    shadowed(svg, [el("path", d=pillow_shape(svg, 248, 118, 16, 20, 20), fill=svg.volume(
-        "#FFFFFF", pl, pb, stem="sewn"), stroke=pline, stroke_width=3.5, stroke_linejoin="round")])
-    svg.add(el("path", d="M24 80 Q140 72 256 80", fill="none", stroke=pb, stroke_width=3, opacity=0.8))
-    for x, y in ((80, 48), (200, 112)):
-        svg.add(el("path", d=D("M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z", x, y + 10, x - 14, y,
-                               x - 8, y - 12, x, y - 4, x + 8, y - 12, x + 14, y, x, y + 10),
-                   fill=pd, stroke=pline, stroke_width=1.5))
-    svg.add(highlight(70, 38, 34, 8, opacity=0.55))
+    shadowed(svg, [el("path", d=pillow_shape(svg, 324, 164, 16, 24, 24), fill=svg.volume(
+        "#FFFFFF", pl, pb, stem="sewn"), stroke=pline, stroke_width=4, stroke_linejoin="round")])
+    svg.add(el("path", d="M34 110 Q180 100 326 110", fill="none", stroke=pb, stroke_width=3, opacity=0.8))
+    for x, y in ((100, 62), (262, 158)):
+        svg.add(el("path", d=D("M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z", x, y + 12, x - 17, y,
+                               x - 10, y - 14, x, y - 5, x + 10, y - 14, x + 17, y, x, y + 12),
+                   fill=pd, stroke=pline, stroke_width=1.8))
+    svg.add(highlight(90, 48, 42, 10, opacity=0.55))
     save(svg, "pillowSewn")
-    svg = Svg(140, 10)
-    d = " ".join(D("M%s 2 L%s 8 M%s 8 L%s 2", x, x + 8, x, x + 8) for x in range(6, 130, 16))
-    svg.add(el("path", d=d, stroke=P["pink_line"], stroke_width=3, stroke_linecap="round"))
-    svg.add(el("path", d=d, stroke=P["pink_deep"], stroke_width=1.6, stroke_linecap="round"))
+    svg = Svg(140, 18)
+    d = " ".join(D("M%s 3 L%s 15 M%s 15 L%s 3", x, x + 11, x, x + 11) for x in range(5, 128, 16))
+    svg.add(el("path", d=d, stroke=P["pink_line"], stroke_width=5, stroke_linecap="round"))
+    svg.add(el("path", d=d, stroke=P["pink"], stroke_width=2.6, stroke_linecap="round"))
     save(svg, "stitches")
 
 
