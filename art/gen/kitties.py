@@ -157,8 +157,8 @@ def menus():
     for n, fur in (("1", FURS["snowy"]), ("2", FURS["ginger"])):
         body("menus/kitty%sBody.svg" % n, 170, 150, fur, slim=0.14)
         head("menus/kitty%sHead.svg" % n, 150, 130, fur)
-        # pivot at (200, 60), the body's edge at 183: the base sits 20 px left of the pivot
-        tail("menus/kitty%sTail.svg" % n, 64, 120, fur, base=0.2, thick=14)
+        # pivot at (200, 60), the body's edge near 178: the base sits inside it, 28 px left
+        tail("menus/kitty%sTail.svg" % n, 64, 120, fur, base=0.07, thick=14)
     ear("menus/ear.svg", 44, 50, FURS["snowy"])
     ear("menus/kitty2Ear.svg", 44, 50, FURS["ginger"])
 
@@ -184,7 +184,8 @@ def hairstyle():
     ear("hairstyle/ear.svg", 70, 80, g)
     eye("hairstyle/eye.svg", 44, 50, g)
     mouth("hairstyle/mouth.svg", 44, 26)
-    tail("hairstyle/tail.svg", 44, 160, g)
+    # pivot at (120, 40), outside the body's edge: the base sits 22 px left, behind the body
+    tail("hairstyle/tail.svg", 72, 160, g, base=0.2, thick=16)
     body("hairstyle/catBody.svg", 130, 110, s)
     head("hairstyle/catHead.svg", 100, 90, s)
     ear("hairstyle/catEar.svg", 34, 40, s)
@@ -200,7 +201,7 @@ def spa():
     eye("spa/eye.svg", 48, 54, g)
     open_mouth("spa/mouth.svg", 90, 40)
     limb("spa/arm.svg", 60, 100, g)
-    tail("spa/tail.svg", 40, 170, g)
+    tail("spa/tail.svg", 64, 170, g, base=0.2, thick=15)  # its base behind the body, as above
     body("spa/kitty2Body.svg", 120, 110, s)
     head("spa/kitty2Head.svg", 100, 90, s, eyes=None)
     eye("spa/kitty2Eye.svg", 48, 54, s)

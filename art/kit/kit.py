@@ -478,6 +478,8 @@ def kitty_body(svg, x0, y0, x1, y1, fur, belly=True, neck=0.62, paws=(), stripes
     for px in paws:  # front paws resting at the bottom, px as a fraction of the width
         kitty_paw(svg, x0 + w * px, bot - h * 0.04, w * 0.15, h * 0.075, fur)
     if fur.marking == "stripes" and stripes:
+        body_clip = svg.clip(el("path", d=d))
+        svg.add("<g %s>" % attrs(clip_path=body_clip))
         for k in range(3):
             y = top + h * (0.3 + k * 0.17)
             for s in (-1, 1):
@@ -487,6 +489,7 @@ def kitty_body(svg, x0, y0, x1, y1, fur, belly=True, neck=0.62, paws=(), stripes
                     fmt(xe - s * w * 0.14), fmt(y + h * 0.06)), fill="none",
                     stroke=fur.mark_colour, stroke_width=max(1.5, w * 0.035),
                     stroke_linecap="round", opacity=0.8))
+        svg.add("</g>")
     svg.add(highlight(cx - w * 0.22, top + h * 0.3, w * 0.1, h * 0.16, angle=10, opacity=0.25))
     return lw
 
