@@ -15,7 +15,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
 sys.path.insert(0, HERE)
-from kit.kit import HUES, PALETTE, Svg, button_disc, el, fmt, highlight, icon_group  # noqa: E402
+from kit.kit import HUES, PALETTE, Svg, el, fmt, highlight  # noqa: E402
 import salon  # noqa: E402
 
 ART = os.path.dirname(HERE)
@@ -242,7 +242,7 @@ def draw_top(c, t):
     if neck == "round":
         c.add(el("path", d="M-24 -55 Q0 -38 24 -55", fill="none", stroke=deep, stroke_width=5,
                  stroke_linecap="round"))
-    elif neck == "v" :
+    elif neck == "v":
         c.add(el("path", d="M-24 -55 L0 -30 L24 -55", fill="none", stroke=deep, stroke_width=5,
                  stroke_linecap="round", stroke_linejoin="round"))
     elif neck == "boat":
@@ -826,7 +826,6 @@ def plain():
 # ---------------------------------------------------------------- buttons and panel
 def category_icon(category):
     def icon(svg, cx, cy, r):
-        c = Ctx(svg)
         s = r / 40
         white = "#FFFFFF"
         if category == 0:
@@ -835,11 +834,7 @@ def category_icon(category):
             d = "M-14 -14 L14 -14 L24 16 Q0 22 -24 16 Z"
         elif category == 2:
             d = ("M0 0 C-8 -14 -26 -14 -26 0 C-26 14 -8 14 0 0 C8 -14 26 -14 26 0 C26 14 8 14 0 0 Z")
-        elif category == 3:
-            d = None
-        elif category == 4:
-            d = None
-        else:
+        else:  # drawn with strokes below
             d = None
         g = '<g transform="translate(%s %s) scale(%s)">' % (fmt(cx), fmt(cy), fmt(s))
         items = [g]

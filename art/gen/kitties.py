@@ -14,8 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from kit.kit import (FURS, PALETTE, Svg, el, fmt, kitty, kitty_body, kitty_ear, kitty_eye,  # noqa: E402
-                     kitty_head, kitty_limb, kitty_mouth, kitty_nose, kitty_paw, kitty_tail,
-                     highlight, line_width)
+                     kitty_head, kitty_limb, kitty_mouth, kitty_nose, kitty_paw, kitty_tail)
 
 ART = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 written = []

@@ -10,7 +10,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
 sys.path.insert(0, HERE)
 from kit.kit import (FURS, HUES, PALETTE, Svg, button_disc, el, fmt, highlight, icon_group,  # noqa: E402
-                     kitty_ear, kitty_eye, kitty_head, rounded_poly)
+                     kitty_ear, kitty_head)
 import hair  # noqa: E402
 
 ART = os.path.dirname(HERE)
@@ -76,10 +76,6 @@ def shower_head(w, h, rel, on=False):
     svg.add(el("ellipse", cx=hx - r * 0.05, cy=hy + r * 0.1, rx=r * 0.8, ry=r * 0.72, fill=head,
                stroke=PALETTE["sky_line"], stroke_width=2))
     svg.add("</g>")
-    for k in range(7):
-        a = k * math.tau / 7
-        for rr in ((0.45,) if k else (0.0,)):
-            pass
     holes = [(0, 0)] + [(0.45 * math.cos(k * math.tau / 6), 0.42 * math.sin(k * math.tau / 6)) for k in range(6)]
     for dx, dy in holes:
         svg.add(el("circle", cx=hx - r * 0.05 + dx * r, cy=hy + r * 0.1 + dy * r, r=r * 0.09,
@@ -365,9 +361,7 @@ def colour_pot(k, colour):
     drop_group(svg, [
         el("path", d="M16 34 L22 76 Q50 88 78 76 L84 34 Z", fill=pot, stroke="#8E95A8", stroke_width=3,
            stroke_linejoin="round"),
-        el("ellipse", cx=50, cy=34, rx=34, ry=12, fill=paint, stroke=line, stroke_width=3),
-        el("path", d="M30 36 C28 24 40 10 52 14 C64 18 60 30 50 30 C44 30 44 24 50 24", fill="none",
-           stroke=line, stroke_width=0)])
+        el("ellipse", cx=50, cy=34, rx=34, ry=12, fill=paint, stroke=line, stroke_width=3)])
     svg.add(el("path", d="M22 40 Q30 50 34 40 Q38 56 46 44", fill=paint, stroke=line, stroke_width=2,
                stroke_linejoin="round"))
     svg.add(el("path", d="M36 30 Q50 24 64 32", fill="none", stroke="#FFFFFF", stroke_width=3,
