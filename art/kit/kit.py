@@ -563,8 +563,12 @@ def kitty_limb(svg, x0, y0, x1, y1, fur, paw_at_bottom=True, pad=True):
     ph = min(h * 0.4, w * 0.7)
     py = y1 - ph / 2 - lw / 2 if paw_at_bottom else y0 + ph / 2 + lw / 2
     svg.add("<g %s>" % attrs(filter=svg.shadow()))
-    svg.add(el("rect", x=cx - aw / 2, y=y0 + lw / 2, width=aw, height=h - lw - ph * 0.3,
-               rx=aw / 2, fill=fill, stroke=fur.line, stroke_width=lw))
+    top, low = y0 + lw / 2, py - ph * 0.1
+    arm = "M%s %s C%s %s %s %s %s %s L%s %s L%s %s C%s %s %s %s %s %s Z" % (  # tapers to the wrist
+        fmt(cx - aw / 2), fmt(top + aw / 2), fmt(cx - aw / 2), fmt(top), fmt(cx + aw / 2), fmt(top),
+        fmt(cx + aw / 2), fmt(top + aw / 2), fmt(cx + aw * 0.42), fmt(low), fmt(cx - aw * 0.42), fmt(low),
+        fmt(cx - aw * 0.42), fmt(low), fmt(cx - aw / 2), fmt(top + aw), fmt(cx - aw / 2), fmt(top + aw / 2))
+    svg.add(el("path", d=arm, fill=fill, stroke=fur.line, stroke_width=lw, stroke_linejoin="round"))
     svg.add(el("ellipse", cx=cx, cy=py, rx=w / 2 - lw / 2, ry=ph / 2, fill=fur_fill(svg, fur),
                stroke=fur.line, stroke_width=lw))
     svg.add("</g>")
