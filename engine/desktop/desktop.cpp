@@ -193,6 +193,8 @@ int play(const runtime::Options& options, const runtime::Program& program, const
     services.platform = std::move(platform);
     services.pictures = std::make_unique<PngDecoder>();
     Engine engine(options.assets, options.dataDir, std::move(services));
+    engine.platform().log("window", "presenting through " + window.presenting());
+    bool firstShown = false;
     engine.textures().setDecodingAhead(true);
     std::string error;
     if (!options.trace.empty() && !engine.trace().openFile(options.trace, &error)) std::cerr << error << "\n";
@@ -287,6 +289,14 @@ int play(const runtime::Options& options, const runtime::Program& program, const
             window.present(shown, config.keepAspect, renderer->scale());
         } else {
             window.present(renderer->pixels(), config.keepAspect, renderer->scale());
+        }
+        if (!firstShown) {
+            // Wall-clock time, so that whoever started the program can tell how long it took.
+            firstShown = true;
+            timespec now{};
+            clock_gettime(CLOCK_REALTIME, &now);
+            engine.platform().log("window", "first frame shown at " + std::to_string(now.tv_sec) + "." +
+                                                std::to_string(now.tv_nsec / 1000000 + 1000).substr(1) + " s");
         }
         pacer.wait();
     }

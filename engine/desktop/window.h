@@ -38,6 +38,8 @@ public:
     void grabKeyboard();
     /// The window's size when it is not filling the screen.
     void windowedSize(int& width, int& height) const;
+    /// How frames reach the screen and why, for the log.
+    const std::string& presenting() const { return presenting_; }
 
 private:
     Window() = default;
@@ -47,6 +49,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* frame_ = nullptr;
+    std::string presenting_;
 };
 
 }  // namespace engine::desktop
