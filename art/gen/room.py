@@ -17,8 +17,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
 sys.path.insert(0, HERE)
-from kit.kit import (HUES, PALETTE, Svg, attrs, button_disc, el, fmt, highlight,  # noqa: E402
-                     line_width, rounded_poly)
+from kit.kit import HUES, PALETTE, Svg, attrs, el, fmt, highlight, rounded_poly  # noqa: E402
 import salon  # noqa: E402
 
 ART = os.path.dirname(HERE)
