@@ -10,7 +10,12 @@
 #include <fstream>
 #include <iostream>
 #include <set>
+#include <thread>
 
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include "engine/core/atomic_file.h"
 #include "engine/core/engine.h"
 #include "engine/core/json_util.h"
 #include "engine/desktop/input.h"
@@ -54,9 +59,27 @@ struct SavedSize {
     }
     void save(int w, int h) const {
         if (w == width && h == height) return;
-        std::ofstream(path) << w << " " << h << "\n";
+        writeFileAtomically(path, std::to_string(w) + " " + std::to_string(h) + "\n");
     }
 };
+
+/// Opens a link in the user's browser: the program $BROWSER names (its first entry, run without
+/// a shell, the address as its one argument), or the desktop's default handler.
+void openInBrowser(const std::string& url) {
+    const char* browser = std::getenv("BROWSER");
+    std::string program = browser ? std::string(browser).substr(0, std::string(browser).find(':')) : "";
+    if (program.empty()) {
+        SDL_OpenURL(url.c_str());
+        return;
+    }
+    char* argv[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
+        std::cerr << "cannot start the browser '" << program << "'\n";
+        return;
+    }
+    std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
+}
 
 /// A key of the grown-ups' check: a digit, rubbing out or giving up; 0 for none.
 char gateKey(SDL_Keycode k) {
@@ -199,7 +222,7 @@ int play(const runtime::Options& options, const runtime::Program& program, const
     std::string error;
     if (!options.trace.empty() && !engine.trace().openFile(options.trace, &error)) std::cerr << error << "\n";
     host::HostOverlay overlay(config.parentalGate, uint64_t(std::time(nullptr)),
-                              [](const std::string& url) { SDL_OpenURL(url.c_str()); }, &engine.trace());
+                              openInBrowser, &engine.trace());
     links.overlay = &overlay;
     if (host) engine.bridge().setTransport([&host](const std::string& json) { host->handle(json); });
     auto app = program.makeApp();
