@@ -335,11 +335,18 @@ def bar(rel_frame, rel_fill):
 
 
 # ---------------------------------------------------------------- choices
+def card(svg):
+    """The soft card behind a choice in the panel: it shows where to touch."""
+    svg.add(el("rect", x=3, y=3, width=svg.w - 6, height=svg.h - 6, rx=22, fill="#FFFFFF", opacity=0.75,
+               stroke=PALETTE["lilac"], stroke_width=2.5))
+
+
 def thumb(n):
     """A small kitty head wearing style n, in the natural colour."""
     W, H = 130, 90
     f = hair.Frame(W, H, 0, 50, scale=0.3)
     svg = f.svg
+    card(svg)
     g = FURS["ginger"]
     for s in (-1, 1):
         x, y = f.p(s * 62, 78)
@@ -355,6 +362,7 @@ def thumb(n):
 def colour_pot(k, colour):
     """A paint pot of hair colour, filled to the brim with a glossy swirl."""
     svg = Svg(100, 90)
+    card(svg)
     light, base, deep, line = hair.HAIR[colour]
     pot = svg.linear([(0, "#FFFFFF"), (0.5, "#EEF0F6"), (1, "#C9CEDC")], stem="pot")
     paint = svg.radial([(0, light), (0.6, base), (1, deep)], cx=0.4, cy=0.3, r=0.8, stem="paint")
