@@ -83,6 +83,8 @@ public:
     void touchMoved(Vec2 p);
     void touchEnded(Vec2 p);
     void touchCancelled(Vec2 p);
+    /// Where the touch under way (or the last one) is.
+    Vec2 touchLocation() const { return touch_.location; }
     void keyPressed(KeyCode k);
     void keyReleased(KeyCode k);
     void acceleration(const Acceleration& a);

@@ -6,6 +6,7 @@
 #include "engine/core/menu.h"
 #include "game/ads/NativeBridge.h"
 #include "game/app/keys.h"
+#include "game/base/TouchGate.h"
 #include "game/base/create.h"
 
 namespace game {
@@ -91,18 +92,30 @@ bool exitMenu::onTouchBegan(Touch& touch) {
 
 void exitMenu::open() {
     shown_ = true;
-    // A close just before must not reopen the gate under the open dialog.
+    // A close just before must not let go of the gate under the open dialog.
     stopActionByTag(kReopenGate);
     if (coveredLayer_) coveredLayer_->setScaleY(1.0f);
-    disableSceneTouch();
+    if (!holdsGate_) {
+        holdsGate_ = true;
+        gate::hold();
+    }
     if (timeline_) timeline_->play("exitIn", false);
     if (menu_) menu_->setEnabled(false);
+}
+
+exitMenu::~exitMenu() { letGoOfGate(); }
+
+void exitMenu::letGoOfGate() {
+    if (!holdsGate_) return;
+    holdsGate_ = false;
+    gate::release();
 }
 
 void exitMenu::close(bool fromKey) {
     shown_ = false;
     if (fromKey) Engine::current().bridge().send(NativeBridge::showAd);
-    auto reopen = act::sequence({act::delay(kReopenDelay), act::call([this] { enableSceneTouch(); })});
+    // The finger that tapped "no" lifts before the gate is let go.
+    auto reopen = act::sequence({act::delay(kReopenDelay), act::call([this] { letGoOfGate(); })});
     reopen->setTag(kReopenGate);
     runAction(reopen);
     if (timeline_) timeline_->play("exitOut", false);

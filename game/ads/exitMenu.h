@@ -18,6 +18,8 @@ public:
     /// A new dialog over coveredLayer, disabling menu (may be null) while open; null when it cannot be built.
     static std::shared_ptr<exitMenu> createExitMenu(engine::Menu* menu, engine::Layer* coveredLayer);
 
+    /// A dialog destroyed while open lets go of the touch gate.
+    ~exitMenu() override;
     const char* className() const override { return "exitMenu"; }
     using engine::Layer::init;
     bool init(engine::Menu* menu, engine::Layer* coveredLayer);
@@ -37,6 +39,7 @@ public:
 private:
     void open();
     void close(bool fromKey);
+    void letGoOfGate();
 
     engine::Menu* menu_ = nullptr;
     engine::Layer* coveredLayer_ = nullptr;
@@ -47,6 +50,7 @@ private:
     engine::Node* no_ = nullptr;
     bool shown_ = false;
     bool busy_ = false;
+    bool holdsGate_ = false;
 };
 
 }  // namespace game

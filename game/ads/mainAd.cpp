@@ -5,6 +5,7 @@
 #include "engine/core/layout.h"
 #include "engine/core/menu.h"
 #include "game/app/keys.h"
+#include "game/base/TouchGate.h"
 #include "game/base/create.h"
 
 namespace game {
@@ -125,7 +126,10 @@ void mainAd::onKeyReleased(KeyCode key) {
     stopActionByTag(kReopenGate);
     if (privacyBtn_) privacyBtn_->setVisible(false);
     if (timeline_) timeline_->play("policyOutGoing", false);
-    disableSceneTouch();
+    if (!holdsGate_) {
+        holdsGate_ = true;
+        gate::hold();
+    }
     if (menu_) menu_->setEnabled(false);
 }
 
@@ -139,10 +143,20 @@ bool mainAd::onTouchBegan(Touch& touch) {
     return false;
 }
 
+mainAd::~mainAd() { letGoOfGate(); }
+
+void mainAd::letGoOfGate() {
+    if (!holdsGate_) return;
+    holdsGate_ = false;
+    gate::release();
+}
+
 void mainAd::closeExit() {
     exitShown_ = false;
+    // The menu's own start-up wait may have been cut short by the dialog: the gate opens.
     auto reopen = act::sequence({act::delay(0.5), act::call([this] {
                                      enableSceneTouch();
+                                     letGoOfGate();
                                      if (menu_) menu_->setEnabled(true);
                                  })});
     reopen->setTag(kReopenGate);

@@ -19,6 +19,8 @@ public:
     /// A new popup over coveredLayer, disabling menu (may be null) while the exit dialog is open; null on failure.
     static std::shared_ptr<mainAd> createmainAd(engine::Menu* menu, engine::Layer* coveredLayer);
 
+    /// Destroyed with its exit dialog open, it lets go of the touch gate.
+    ~mainAd() override;
     const char* className() const override { return "mainAd"; }
     using engine::Layer::init;
     bool init(engine::Menu* menu, engine::Layer* coveredLayer);
@@ -39,6 +41,7 @@ public:
     engine::Node* exitPanel() const { return text_; }
 
 private:
+    void letGoOfGate();
     void closeExit();
 
     engine::Menu* menu_ = nullptr;
@@ -65,6 +68,7 @@ private:
     engine::Node* no_ = nullptr;
 
     bool exitShown_ = false;
+    bool holdsGate_ = false;
     bool busy_ = false;
     bool isOnMain_ = false;
     bool downloadExitImageComplete_ = false;

@@ -12,6 +12,7 @@
 #include "engine/core/shader.h"
 #include "engine/core/sprite.h"
 #include "game/app/keys.h"
+#include "game/base/TouchGate.h"
 
 namespace game {
 
@@ -23,9 +24,9 @@ Animations::Animations() {
 
 Animations::~Animations() = default;
 
-void Animations::enableSceneTouch() { Engine::current().store().setBool(keys::touchState, true); }
+void Animations::enableSceneTouch() { gate::request(true); }
 
-void Animations::disableSceneTouch() { Engine::current().store().setBool(keys::touchState, false); }
+void Animations::disableSceneTouch() { gate::request(false); }
 
 bool Animations::isSceneTouchEnable() const { return Engine::current().store().getBool(keys::touchState, true); }
 

@@ -141,6 +141,7 @@ void GamePlayScenceSelection::LoadButton() {
     addSoundButton(910, 110, this);
     dressUpEnd_ = addStoppedParticle(this, "particles/DressUpEnd.plist", {480, 320}, 5);
     tinyExp_ = addStoppedParticle(this, "particles/tinyExp.plist", {480, 320}, 6);
+    if (tinyExp_) tinyExp_->setName("trailParticle");
     dressExp_ = addStoppedParticle(this, "particles/dressExp.plist", {510, 50}, 6);
 }
 

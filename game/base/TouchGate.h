@@ -1,0 +1,15 @@
+#pragma once
+// The scene touch gate ("touchState" in the store). Screens ask for it open or closed; a dialog
+// holds it closed while it is open, and what the screen asked meanwhile applies when it lets go.
+
+namespace game::gate {
+
+/// A screen's request; while a dialog holds the gate it is only remembered.
+void request(bool open);
+/// A dialog opens: the gate closes and a touch under way ends as a cancel (a drag is released).
+void hold();
+/// The dialog is gone: the screen's last request applies.
+void release();
+bool held();
+
+}  // namespace game::gate
