@@ -103,7 +103,9 @@ void exitMenu::open() {
     if (menu_) menu_->setEnabled(false);
 }
 
-exitMenu::~exitMenu() { letGoOfGate(); }
+exitMenu::~exitMenu() {
+    if (holdsGate_) gate::forget();
+}
 
 void exitMenu::letGoOfGate() {
     if (!holdsGate_) return;

@@ -18,7 +18,7 @@ public:
     /// A new dialog over coveredLayer, disabling menu (may be null) while open; null when it cannot be built.
     static std::shared_ptr<exitMenu> createExitMenu(engine::Menu* menu, engine::Layer* coveredLayer);
 
-    /// A dialog destroyed while open lets go of the touch gate.
+    /// A dialog destroyed while open ends its hold of the touch gate.
     ~exitMenu() override;
     const char* className() const override { return "exitMenu"; }
     using engine::Layer::init;

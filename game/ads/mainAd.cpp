@@ -143,7 +143,9 @@ bool mainAd::onTouchBegan(Touch& touch) {
     return false;
 }
 
-mainAd::~mainAd() { letGoOfGate(); }
+mainAd::~mainAd() {
+    if (holdsGate_) gate::forget();
+}
 
 void mainAd::letGoOfGate() {
     if (!holdsGate_) return;

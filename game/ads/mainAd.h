@@ -19,7 +19,7 @@ public:
     /// A new popup over coveredLayer, disabling menu (may be null) while the exit dialog is open; null on failure.
     static std::shared_ptr<mainAd> createmainAd(engine::Menu* menu, engine::Layer* coveredLayer);
 
-    /// Destroyed with its exit dialog open, it lets go of the touch gate.
+    /// Destroyed with its exit dialog open, it ends its hold of the touch gate.
     ~mainAd() override;
     const char* className() const override { return "mainAd"; }
     using engine::Layer::init;

@@ -41,10 +41,14 @@ void hold() {
 }
 
 void release() {
-    if (!engine::Engine::exists()) return;
     State& s = state();
     if (s.holds == 0 || --s.holds > 0) return;
-    write(s.wanted);
+    if (engine::Engine::exists()) write(s.wanted);
+}
+
+void forget() {
+    State& s = state();
+    if (s.holds > 0) --s.holds;
 }
 
 bool held() { return engine::Engine::exists() && state().holds > 0; }

@@ -10,6 +10,8 @@ void request(bool open);
 void hold();
 /// The dialog is gone: the screen's last request applies.
 void release();
+/// A dialog destroyed while holding: the hold ends and nothing is written (its screen is gone).
+void forget();
 bool held();
 
 }  // namespace game::gate
