@@ -50,6 +50,10 @@ protected:
     }
 
     void start(const std::string& assets, bool isOnMain = false, bool isOnLoading = false) {
+        // Nothing of an engine outlives it.
+        dialog_.reset();
+        menu_.reset();
+        covered_.reset();
         scene_.reset();
         makeEngine(assets);
         e().bridge().setTransport([this](const std::string& json) { sent_.push_back(json); });
