@@ -965,13 +965,16 @@ def draw_mop(svg, sh=True):
     """A floor mop in a 100 x 80 box: sky handle rising to the right, a fluffy white head."""
     sl, sb, sd, sline = HUES["sky"]
     strands, inner = [], []
-    for k in range(9):
-        x = 14 + k * 7
-        lean = (k - 4) * 2.2
-        d = D("M%s 40 Q%s 56 %s 66 Q%s 72 %s 70", x + 3, x + lean * 0.5, x + lean, x + lean + 4, x + lean + 6)
-        strands.append(el("path", d=d, fill="none", stroke=P["silver_deep"], stroke_width=11,
+    for k in range(11):
+        x = 20 + k * 5.2
+        lean = (k - 5) * 1.7
+        end = 61 + (3, 7, 4, 8, 5, 2, 7, 4, 8, 3, 6)[k]
+        curl = 5 if k % 2 else -5
+        d = D("M%s 40 C%s 50 %s 58 %s %s Q%s %s %s %s", x, x + curl * 0.6, x + lean - curl * 0.6, x + lean,
+              end - 6, x + lean + curl * 0.3, end, x + lean + curl, end - 2)
+        strands.append(el("path", d=d, fill="none", stroke=P["silver_deep"], stroke_width=10,
                           stroke_linecap="round"))
-        inner.append(el("path", d=d, fill="none", stroke="#FFFFFF" if k % 2 else P["sky"], stroke_width=7.5,
+        inner.append(el("path", d=d, fill="none", stroke="#FFFFFF" if k % 3 else P["sky"], stroke_width=7,
                         stroke_linecap="round"))
     tool_group(svg, [
         el("path", d="M46 36 L92 6", stroke=sline, stroke_width=9, stroke_linecap="round"),
