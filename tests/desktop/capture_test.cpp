@@ -1,5 +1,5 @@
-// A headless capture of the main menu is a true picture of the frame: the pixel at the centre of
-// a node is the centre of that node's picture.
+// A headless capture of the main menu is a true picture of the frame: the pixel near the centre
+// of a node is that node's picture there.
 
 #include <gtest/gtest.h>
 
@@ -42,11 +42,27 @@ TEST(HeadlessCapture, MainMenuPixelsAtNodeCentresAreThoseNodesPictures) {
         ASSERT_NE(node, nullptr);
         const Picture picture = loadPicture(assetPath(str(node, "picture")));
         ASSERT_FALSE(picture.empty()) << str(node, "picture");
+        // The picture pixel nearest the centre along its middle row inside an opaque patch (a
+        // curtain may be gathered away from its centre; its outline is not compared).
+        const int py = picture.height / 2;
+        auto inside = [&](int x) {
+            for (int v = py - 4; v <= py + 4; ++v)
+                for (int u = x - 4; u <= x + 4; ++u)
+                    if (u < 0 || v < 0 || u >= picture.width || v >= picture.height || (picture.at(u, v) >> 24) != 0xFF)
+                        return false;
+            return true;
+        };
+        int px = -1;
+        for (int d = 0; d <= picture.width / 2 && px < 0; ++d)
+            for (int x : {picture.width / 2 - d, picture.width / 2 + d})
+                if (px < 0 && inside(x)) px = x;
+        ASSERT_GE(px, 0) << "no opaque pixel on the middle row of " << str(node, "picture");
         json_t* box = json_object_get(node, "box");
-        const double cx = json_number_value(json_array_get(box, 0)) + json_number_value(json_array_get(box, 2)) / 2;
-        const double cy = json_number_value(json_array_get(box, 1)) + json_number_value(json_array_get(box, 3)) / 2;
+        const double bw = json_number_value(json_array_get(box, 2)), bh = json_number_value(json_array_get(box, 3));
+        const double cx = json_number_value(json_array_get(box, 0)) + (px + 0.5) * bw / picture.width;
+        const double cy = json_number_value(json_array_get(box, 1)) + bh - (py + 0.5) * bh / picture.height;
         const uint32_t got = frame.at(int(cx), 639 - int(cy));   // design y is up
-        const uint32_t want = picture.at(picture.width / 2, picture.height / 2);
+        const uint32_t want = picture.at(px, py);
         for (int shift : {16, 8, 0}) EXPECT_NEAR(channel(got, shift), channel(want, shift), 6) << std::hex << got << " vs " << want;
     }
 }
