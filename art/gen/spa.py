@@ -349,10 +349,29 @@ def progress():
     save(svg, "moreGames.svg")
 
 
+def widen(rel, w):
+    """Gives a picture a transparent margin left and right, up to w wide (its look unchanged)."""
+    import re
+    path = os.path.join(ART, "misc", "spa", rel)
+    text = open(path).read()
+    m = re.search(r'width="([0-9.]+)" height="([0-9.]+)" viewBox="0 0 [0-9.]+ [0-9.]+">', text)
+    old_w, h = float(m.group(1)), m.group(2)
+    if old_w >= w:
+        return
+    head = 'width="%s" height="%s" viewBox="0 0 %s %s">' % (fmt(w), h, fmt(w), h)
+    text = text[:m.start()] + head + text[m.end():]
+    body_at = text.index("</defs>") + len("</defs>\n") if "</defs>" in text else text.index(">", text.index("<svg")) + 2
+    text = (text[:body_at] + '  <g transform="translate(%s 0)">\n' % fmt((w - old_w) / 2) + text[body_at:]
+            .replace("</svg>", "  </g>\n</svg>"))
+    open(path, "w").write(text)
+    written.append(rel)
+
+
 if __name__ == "__main__":
     room()
-    toothpaste(120, 50)
-    toothbrush(150, 40)
+    # Tools a child picks up are at least 72 px on their smaller side.
+    toothpaste(120, 72)
+    toothbrush(150, 72)
     paste_blob(44, 18)
     salon.written.clear()
     salon.shower_head(110, 110, "spa/shower.svg")
@@ -362,14 +381,15 @@ if __name__ == "__main__":
     salon.towel(130, 90, "sky", "spa/towel1.svg", folded=False)
     salon.towel(110, 80, "mint", "spa/towel2.svg")
     salon.towel(120, 90, "mint", "spa/towel22.svg", folded=False)
-    salon.bottle(70, 130, "lilac", "spa/shampoo.svg")
+    salon.bottle(76, 130, "lilac", "spa/shampoo.svg")
     salon.bottle(160, 260, "teal", "spa/conditioner.svg")
+    widen("conditioner.svg", 186)   # shown at 0.39: 72 px wide with its margin
     dropper_bottle(130, 200, "butter", "oil.svg")
     steamer(180, 160)
     rubbing_hand(80, 80)
     dryer(300, 200)
-    dryer_button(90, 50)
-    soap(110, 70)
+    dryer_button(90, 72)
+    soap(110, 72)
     tub(200, 110)
     glow(170, 120)
     progress()
