@@ -39,9 +39,10 @@ struct Rect {
     constexpr float maxX() const { return origin.x + size.width; }
     constexpr float maxY() const { return origin.y + size.height; }
     constexpr Vec2 center() const { return {origin.x + size.width / 2, origin.y + size.height / 2}; }
-    /// Edges count as inside.
+    /// Edges count as inside; a box without area contains no point.
     constexpr bool contains(Vec2 p) const {
-        return p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY();
+        return size.width > 0 && size.height > 0 && p.x >= minX() && p.x <= maxX() && p.y >= minY() &&
+               p.y <= maxY();
     }
     /// Rectangles that touch at an edge intersect.
     constexpr bool intersects(const Rect& o) const {

@@ -102,6 +102,9 @@ TEST_F(NodeTest, BoxesContainTheirEdgesAndTouchingBoxesIntersect) {
     EXPECT_FALSE(r.contains({10.01f, 5}));
     EXPECT_TRUE(r.intersects({10, 10, 5, 5}));
     EXPECT_FALSE(r.intersects({10.5f, 0, 5, 5}));
+    // A box without area (a node at scale 0) contains no point, not even its own corner.
+    for (const Rect empty : {Rect{5, 5, 0, 0}, Rect{5, 5, 10, 0}, Rect{5, 5, 0, 10}})
+        EXPECT_FALSE(empty.contains({5, 5})) << empty.size.width << "x" << empty.size.height;
 }
 
 TEST_F(NodeTest, RunningStateFollowsTheScene) {

@@ -546,28 +546,25 @@ TEST(CleaningSideControls, HomeAndNextLeaveTheRoom) {
     }
 }
 
-TEST(CleaningSideControls, TheCameraCaptureGivesTheSideControlsBackAndSavesOnlyOnSuccess) {
+TEST_F(CleaningRoom, AShownCameraCapturesGivesTheSideControlsBackAndSavesOnlyOnSuccess) {
     for (const bool fails : {true, false}) {
         SCOPED_TRACE(fails ? "capture fails" : "capture succeeds");
-        // The camera button is at scale 0: only its very point answers.
-        const auto run = testing_support::runScript(std::string(kToTheRoom) + (fails ? "capture fail\n" : "") +
-                                                    "tap 50 230\nwait 0.5\ndump tree\ndump store\n");
-        ASSERT_EQ(run.status, 0) << run.stderrText;
-        const long room = run.indexOf("scene", "class", "GamePlaySceneCleaning");
-        json_t* began = touchBeganFrom(run, room + 1);
-        ASSERT_NE(began, nullptr);
-        EXPECT_FALSE(json_is_true(json_object_get(began, "claimed")));
-        json_t* capture = run.first("capture");
+        makeEngine();
+        room_ = run<GamePlaySceneCleaning>(GamePlaySceneCleaning::createScene());
+        seconds(6.5);
+        dynamic_cast<engine::headless::Capture&>(e().capture()).setFailing(fails);
+        // The room keeps its camera at scale 0, where it answers no touch: shown, it takes the photo.
+        node("cameraButton")->setScale(1);
+        tap("cameraButton");
+        EXPECT_FALSE(gateOpen());
+        seconds(0.5);
+        json_t* capture = since(0, "capture").empty() ? nullptr : since(0, "capture").front();
         ASSERT_NE(capture, nullptr);
         EXPECT_EQ(str(capture, "file"), "GalleryImageName.png");
         EXPECT_EQ(json_is_true(json_object_get(capture, "ok")), !fails);
-        const long captured = run.indexOf("capture");
-        EXPECT_EQ(indexFrom(run, captured, "bridge_out", "savePhoto") >= 0, !fails);
-
-        json_t* tree = run.lastTree();
-        for (const char* side : {"homeButton", "nextButton", "cameraButton"}) EXPECT_TRUE(visibleIn(tree, side)) << side;
-        json_t* values = json_object_get(run.all("store_dump").back(), "values");
-        EXPECT_TRUE(json_is_true(json_object_get(values, "touchState"))) << "the gate opens again";
+        EXPECT_EQ(count("bridge_out", "name", "savePhoto") > 0, !fails);
+        for (const char* side : {"homeButton", "nextButton", "cameraButton"}) EXPECT_TRUE(node(side)->visible()) << side;
+        EXPECT_TRUE(gateOpen()) << "the gate opens again";
     }
 }
 
