@@ -216,12 +216,15 @@ TEST_F(DressUpTest, TheDroppedItemFliesTowardsItsCategorysPoint) {
     start();
     openCategory(2);
     dragItem(0, centreOf("rect"));
-    const Vec2 from = node("selecItem")->position();
+    // It flies as a copy of the dragged item, from where it was dropped.
+    const Vec2 from = node("flyingItem")->position();
     const Vec2 to{473, 454};   // the bow's point above the head
     frames(6);   // half of the 0.4 s flight
     const Vec2 half = from + (to - from) * 0.5f;
-    EXPECT_NEAR(node("selecItem")->position().x, half.x, 0.01);
-    EXPECT_NEAR(node("selecItem")->position().y, half.y, 0.01);
+    EXPECT_NEAR(node("flyingItem")->position().x, half.x, 0.01);
+    EXPECT_NEAR(node("flyingItem")->position().y, half.y, 0.01);
+    frames(7);
+    EXPECT_EQ(layer_->find("flyingItem"), nullptr) << "gone once landed";
 }
 
 TEST_F(DressUpTest, ANewItemReplacesTheEarlierOneOfItsCategory) {
@@ -245,6 +248,28 @@ TEST_F(DressUpTest, TheDroppedItemIsWornEvenWhenAnotherIsTakenDuringItsFlight) {
     EXPECT_EQ(part(0)->picture(), dressup::itemPicture(0, 5));
     EXPECT_FALSE(part(2)->visible());
     EXPECT_TRUE(layer_->pending(2));
+}
+
+TEST_F(DressUpTest, AnItemTakenDuringAFlightStaysUnderTheFingerAndShown) {
+    start();
+    openCategory(0);
+    dragItem(0, centreOf("rect"));
+    frames(2);   // the first item is flying to the kitty
+    openCategory(2);
+    const Vec2 slot = layer_->find("grid")->toWorld(dressup::kSlotPositions[0]);
+    ASSERT_TRUE(e().events().touchBegan(slot));
+    ASSERT_TRUE(layer_->dragging());
+    for (int i = 1; i <= 20; ++i) {   // past the end of the first flight
+        const Vec2 finger = slot + Vec2{-3.0f * float(i), 0};
+        move(finger);
+        frames(1);
+        const Vec2 at = node("selecItem")->position();
+        EXPECT_NEAR(at.x, finger.x, 1e-3) << "move " << i;
+        EXPECT_NEAR(at.y, finger.y, 1e-3) << "move " << i;
+        EXPECT_TRUE(node("selecItem")->visible()) << "move " << i;
+    }
+    EXPECT_EQ(part(0)->picture(), dressup::itemPicture(0, 1)) << "the first item still landed";
+    EXPECT_TRUE(part(0)->visible());
 }
 
 TEST_F(DressUpTest, OnlyTheTopAndSkirtAreWornAtStart) {

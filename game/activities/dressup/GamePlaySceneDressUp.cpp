@@ -320,17 +320,19 @@ void GamePlaySceneDressUp::drop() {
     dragging_ = false;
     setShown(handP_[c], false);
 
-    // The item is the one dropped now, even if another is picked while it flies.
-    selecItem_->runAction(act::sequence({
-        act::moveTo(0.4, kCategoryTable[c].flyTo),
-        act::call([this, c, n] {
+    // The dropped item flies as a copy, so that "selecItem" is free at once for the next pick.
+    Node* flyer = flyingCopy();
+    if (!flyer) return;
+    flyer->runAction(act::moveTo(0.4, kCategoryTable[c].flyTo));
+    runAction(act::sequence({
+        act::delay(0.4),
+        act::call([this, c, n, flyer] {
             play(kittyAction_, "ani" + std::to_string(c + 1), false);
             if (Sprite* part = parts_[c]) {
                 part->setTexture(itemPicture(c, n));
                 part->setVisible(true);
             }
-            selecItem_->setVisible(false);
-            selecItem_->setPosition(kItemRest);
+            flyer->removeFromParent();
         }),
         act::delay(0.5),
         act::call([this] {
@@ -339,6 +341,20 @@ void GamePlaySceneDressUp::drop() {
             playExpression();
         }),
     }));
+}
+
+Node* GamePlaySceneDressUp::flyingCopy() {
+    if (!selecItem_ || !selecItem_->parent()) return nullptr;
+    auto copy = Sprite::create(selecItem_->picture());
+    if (!copy) return nullptr;
+    copy->setName("flyingItem");
+    copy->setPosition(selecItem_->position());
+    copy->setScale(selecItem_->scaleX(), selecItem_->scaleY());
+    copy->setAnchor(selecItem_->anchor());
+    selecItem_->parent()->addChild(copy, selecItem_->localZ());
+    selecItem_->setVisible(false);
+    selecItem_->setPosition(kItemRest);
+    return copy.get();
 }
 
 // ---- Touch ended -------------------------------------------------------------------------------

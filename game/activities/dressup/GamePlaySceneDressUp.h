@@ -55,6 +55,8 @@ private:
     void pick(int n, engine::Vec2 p);
     // Touch-moved step
     void drop();
+    /// A copy of "selecItem" where it is, which then rests hidden; nullptr without one.
+    engine::Node* flyingCopy();
     // Touch-ended step
     void release();
     void finish();
