@@ -56,7 +56,8 @@
       history.pushState({ velvetmeadow: true }, '');
     }
   }
-  for (const type of ['pointerdown', 'touchstart', 'mousedown', 'keydown']) {
+  // Some browsers (iOS) allow audio only from the end of a touch: both ends count.
+  for (const type of ['pointerdown', 'touchstart', 'mousedown', 'keydown', 'pointerup', 'touchend', 'click']) {
     window.addEventListener(type, firstTouch, { capture: true, passive: true });
   }
   // The back gesture / button is the device back key; the page stays.

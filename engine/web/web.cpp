@@ -357,6 +357,8 @@ void run(const runtime::Program& program) {
     }
     SDL_Window* window = SDL_CreateWindow(program.title.c_str(), 0, 0, w, h, flags);
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    // Without WebGL the CPU's picture still reaches the canvas through SDL's 2D path.
+    if (window && !renderer && drawing == "cpu") renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
         std::cerr << "velvetmeadow: cannot draw on the canvas: " << SDL_GetError() << "\n";
         return;
