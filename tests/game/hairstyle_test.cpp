@@ -63,7 +63,7 @@ const std::vector<Step>& chain() {
         {"towel", rub("towel"), 170, "sounds/spa/towel.mp3", nullptr, {{"anim", "name", "combAni", 1.4}}},
         {"comb", rub("comb"), 220, "sounds/spa/combing.mp3", "ani3",
          {{"anim", "name", "scissorCome", 1.6}, {"anim", "name", "scissorAni", 2.6}}},
-        {"scissor", rub("scissor", 1), 220, "sounds/spa/scissor.mp3", nullptr, {{"anim", "name", "btnAni1", 4.0}}},
+        {"scissor", rub("scissor", 1), 300, "sounds/spa/scissor.mp3", nullptr, {{"anim", "name", "btnAni1", 4.0}}},
         {"hair style", choose(1, "hair2"), 640, nullptr, nullptr, {{"anim", "name", "btnAni2", 1.6}}},
         {"colour", choose(2, "color3"), 690, nullptr, nullptr,
          {{"anim", "name", "paintBrushCome", 1.5}, {"anim", "name", "paintBrushAni", 2.5}}},
@@ -570,6 +570,43 @@ TEST_F(HairStyleTrailTest, TheTowelLeavesTheTrailRunningEveryOtherToolStopsIt) {
     engine::Node* combed = node("level1/kitty1")->find("hairFront");
     ASSERT_NE(combed, nullptr);
     EXPECT_EQ(combed->opacity(), 255) << "all four steps were done";
+}
+
+}  // namespace
+
+namespace {
+
+// ---- Picking up the scissors --------------------------------------------------------------------
+
+class HairStyleScissors : public testing_support::GameTest {
+protected:
+    /// Ticks until the scene timeline starts the named animation.
+    bool untilAnim(const char* name) {
+        const size_t from = mark();
+        return until([&] { return !since(from, "anim", "name", name).empty(); });
+    }
+};
+
+TEST_F(HairStyleScissors, TheScissorsAreUnderTheFingerAndTheCombStaysAway) {
+    ASSERT_NE(run<game::GamePlaySceneHairStyle>(game::GamePlaySceneHairStyle::createScene()), nullptr);
+    const std::pair<const char*, const char*> steps[] = {
+        {"level1/shampoo", "showerAni"}, {"level1/shower", "towelAni"}, {"level1/towel", "combAni"},
+        {"level1/comb", "scissorAni"}};
+    ASSERT_TRUE(untilAnim("shampooAni"));
+    for (const auto& [tool, next] : steps) {
+        SCOPED_TRACE(tool);
+        seconds(0.2);
+        rub(tool, "level1/dummyHead", 251);
+        ASSERT_TRUE(untilAnim(next));
+    }
+    seconds(0.5);
+    const engine::Vec2 comb = node("level1/comb")->position();
+    const engine::Vec2 finger = at("level1/scissor");
+    ASSERT_TRUE(down(finger));
+    frames(1);
+    EXPECT_TRUE(node("level1/scissor")->worldBoundingBox().contains(finger)) << "the scissors left the finger";
+    EXPECT_EQ(node("level1/comb")->position().x, comb.x) << "the comb came back";
+    EXPECT_EQ(node("level1/comb")->position().y, comb.y);
 }
 
 }  // namespace
