@@ -1,5 +1,7 @@
 #include "game/base/SceneKit.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/core/action.h"
@@ -40,6 +42,15 @@ bool isShown(const Node* node) {
 
 bool hit(const Node* node, Vec2 p) { return node && node->boundingBox().contains(p); }
 
+bool hitIn(const Node* space, const Node* node, Vec2 p) {
+    if (!space || !node) return false;
+    const Rect w = node->worldBoundingBox();
+    const Vec2 a = space->toNode(w.origin);
+    const Vec2 b = space->toNode({w.maxX(), w.maxY()});
+    const Rect box{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    return box.contains(p);
+}
+
 bool overlap(const Node* a, const Node* b) { return a && b && a->boundingBox().intersects(b->boundingBox()); }
 
 void setShown(Node* node, bool shown) {
@@ -66,13 +77,14 @@ Sprite* addHandPointer(loadAd& layer) {
     return hand.get();
 }
 
-void addBlackBand(Node& layer) {
+Sprite* addBlackBand(Node& layer) {
     auto black = Sprite::create("black.png");
-    if (!black) return;
+    if (!black) return nullptr;
     black->setAnchor({0, 0});
     black->setScale(9.8f, 10.0f);
     black->setPosition(0, 640);
     layer.addChild(black, 20);
+    return black.get();
 }
 
 void playExpression(loadAd& layer) {

@@ -31,6 +31,8 @@ void pauseAt(const std::shared_ptr<engine::Timeline>& timeline, int frame);
 bool isShown(const engine::Node* node);
 /// The point (in the node's parent space) is inside the node's box.
 bool hit(const engine::Node* node, engine::Vec2 p);
+/// The point (in space's coordinates) is inside the node's world box seen from space.
+bool hitIn(const engine::Node* space, const engine::Node* node, engine::Vec2 p);
 /// The boxes of both nodes overlap.
 bool overlap(const engine::Node* a, const engine::Node* b);
 void setShown(engine::Node* node, bool shown);
@@ -41,7 +43,7 @@ engine::ParticleSystem* addParticles(engine::Node& layer, const char* file, cons
 engine::Sprite* addHandPointer(loadAd& layer);
 
 /// The black band above the design area, over everything but popups (z 20).
-void addBlackBand(engine::Node& layer);
+engine::Sprite* addBlackBand(engine::Node& layer);
 /// One of the kitty's nine expression sounds, at random.
 void playExpression(loadAd& layer);
 /// A kitty's idle loop (the second kitty's, or the room's only one) until the layer's

@@ -20,16 +20,6 @@ using namespace engine;
 
 namespace {
 
-/// The node's box in the space of `space` (the layer), so it can be compared with a converted touch.
-Rect boxIn(const Node* space, const Node* node) {
-    const Rect w = node->worldBoundingBox();
-    const Vec2 a = space->toNode(w.origin);
-    const Vec2 b = space->toNode({w.maxX(), w.maxY()});
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-}
-
-bool hits(const Node* space, const Node* node, Vec2 p) { return node && boxIn(space, node).contains(p); }
-
 
 /// A stopped particle system added to the layer, or nullptr when its file is missing.
 ParticleSystem* addStoppedParticle(Node* layer, const char* file, Vec2 pos, int z) {
@@ -71,13 +61,7 @@ bool GamePlayScenceSelection::init(PhysicsWorld* world) {
     engine.store().setInt(keys::GirlSelection, 0);
     busy_ = true;
 
-    if (auto black = Sprite::create("black.png")) {
-        black->setAnchor({0, 0});
-        black->setScale(9.8f, 10.0f);
-        black->setPosition(0, 640);
-        addChild(black, 20);
-        black_ = black.get();
-    }
+    black_ = addBlackBand(*this);
 
     if (auto root = layout::load("Selection.csb")) {
         root->setPosition(480, 320);
@@ -191,9 +175,9 @@ bool GamePlayScenceSelection::onTouchBegan(Touch& touch) {
     const Vec2 p = toNode(touch.location);
 
     // Not exclusive: every button under the finger acts, in this order.
-    if (hits(this, homeBtn_, p)) goHome();
+    if (hitIn(this, homeBtn_, p)) goHome();
     for (unsigned k = 1; k <= kActivities; ++k)
-        if (hits(this, activityBtns_[k - 1], p)) startActivity(k);
+        if (hitIn(this, activityBtns_[k - 1], p)) startActivity(k);
 
     if (tinyExp_) {
         tinyExp_->setPosition(p);

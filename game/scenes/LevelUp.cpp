@@ -7,6 +7,7 @@
 #include "engine/core/particle.h"
 #include "engine/core/sprite.h"
 #include "engine/core/timeline.h"
+#include "game/base/SceneKit.h"
 #include "game/base/SceneMakers.h"
 #include "game/base/create.h"
 
@@ -15,16 +16,6 @@ namespace game {
 using namespace engine;
 
 namespace {
-
-/// The node's box in the space of `space` (the popup layer), to compare with a converted touch.
-Rect boxIn(const Node* space, const Node* node) {
-    const Rect w = node->worldBoundingBox();
-    const Vec2 a = space->toNode(w.origin);
-    const Vec2 b = space->toNode({w.maxX(), w.maxY()});
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-}
-
-bool hits(const Node* space, const Node* node, Vec2 p) { return node && boxIn(space, node).contains(p); }
 
 void restart(ParticleSystem* p) {
     if (p) p->resetSystem();
@@ -122,12 +113,12 @@ bool LevelUp::onTouchBegan(Touch& touch) {
     const Vec2 p = toNode(touch.location);
     playEffect("sounds/selection.mp3");
 
-    if (hits(this, homeBtn_, p)) {
+    if (hitIn(this, homeBtn_, p)) {
         Engine::current().events().removeAll();
         runScene(scenes::mainMenu());
-    } else if (hits(this, replayBtn_, p)) {
+    } else if (hitIn(this, replayBtn_, p)) {
         leaveForActivity(activity_);
-    } else if (nextBtn_ && nextBtn_->visible() && hits(this, nextBtn_, p)) {
+    } else if (nextBtn_ && nextBtn_->visible() && hitIn(this, nextBtn_, p)) {
         leaveForActivity(activity_ + 1);
     }
     return false;

@@ -278,12 +278,7 @@ bool Self::init(PhysicsWorld* world) {
     engine.textures().removeAll();
     setSceneScale(this);
 
-    if (auto black = Sprite::create("black.png")) {
-        black->setAnchor({0, 0});
-        black->setScale(9.8f, 10.0f);
-        black->setPosition(0, 640);
-        addChild(black, 20);
-    }
+    addBlackBand(*this);
     styleAnchors = {Vec2{-65.83f, 81.47f}, Vec2{20.36f, 64.7f},   Vec2{-138.33f, 89.4f},
                     Vec2{-156.71f, 48.86f}, Vec2{-91.39f, 96.01f}, Vec2{-115.21f, 86.14f}};
 
