@@ -433,10 +433,17 @@ def selection():
         button_disc(svg, 90, 86, 80, hue)
         svg.group(icon(hue), transform=buttons.place(90, 86, 64))
         save(svg, s + name + ".svg")
+    # The shower over the second kitty: a silver rose facing down on a pipe from above.
     svg = Svg(90, 60)
-    svg.add(el("ellipse", cx=45, cy=30, rx=40, ry=22, fill=PALETTE["sky"], stroke=PALETTE["sky_line"], stroke_width=3))
-    for k in range(5):
-        svg.add(el("circle", cx=25 + k * 10, cy=34, r=3, fill=PALETTE["sky_line"]))
+    metal = svg.linear([(0, "#FFFFFF"), (0.45, PALETTE["silver_base"]), (1, PALETTE["silver_deep"])], stem="metal")
+    svg.group([el("rect", x=39, y=0, width=12, height=22, fill=metal, stroke=PALETTE["silver_line"], stroke_width=2),
+               el("path", d="M12 46 Q14 16 45 16 Q76 16 78 46 Z", fill=metal, stroke=PALETTE["silver_line"], stroke_width=2.5,
+                  stroke_linejoin="round"),
+               el("rect", x=8, y=43, width=74, height=9, rx=4.5, fill=PALETTE["sky"], stroke=PALETTE["sky_line"], stroke_width=2)],
+              filter=svg.shadow())
+    for k in range(6):
+        svg.add(el("circle", cx=20 + k * 10, cy=47.5, r=1.8, fill=PALETTE["sky_line"]))
+    svg.add(highlight(32, 26, 10, 4, opacity=0.6))
     save(svg, s + "shower.svg")
     svg = Svg(10, 14)
     svg.add(el("path", d="M5 1 Q9 7 9 9 A4 4 0 0 1 1 9 Q1 7 5 1 Z", fill=PALETTE["water"], stroke=PALETTE["water_deep"], stroke_width=1))
