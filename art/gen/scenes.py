@@ -247,15 +247,15 @@ def panel(w, h, rel, lines, hue="pink", sub=None, stars=0, text_lines=0):
               filter=svg.shadow(alpha=0.3))
     svg.add(el("rect", x=16, y=15, width=w - 34, height=h - 36, rx=26, fill="none", stroke=light, stroke_width=3,
                stroke_dasharray="2 9", stroke_linecap="round"))
-    y = 62
+    y = 56
     for text in lines:
         words.text(svg, text, w / 2, y, 30, deep)
-        y += 48
+        y += 42
     if sub:
-        words.text(svg, sub, w / 2, y, 24, PALETTE["ink"], weight="regular")
-        y += 40
+        words.text(svg, sub, w / 2, y - 2, 24, PALETTE["ink"], weight="regular")
+        y += 34
     for k in range(stars):
-        buttons.star(svg, w / 2 + (k - (stars - 1) / 2) * 62, y + 24, 24, PALETTE["butter_base"], PALETTE["butter_line"], lw=3)
+        buttons.star(svg, w / 2 + (k - (stars - 1) / 2) * 58, y + 8, 21, PALETTE["butter_base"], PALETTE["butter_line"], lw=3)
     for k in range(text_lines):
         ww = (w - 120) * (0.92 if k % 3 else 0.75)
         svg.add(el("rect", x=60, y=y + k * 26, width=ww, height=10, rx=5, fill=PALETTE["silver_base"]))
