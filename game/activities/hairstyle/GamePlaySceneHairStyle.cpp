@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -747,42 +748,32 @@ void Self::chooseHair(int i, Vec2 p) {
     selectedIndex = i;
     selectedHair = i;
     hairPage1 = hairPage2 = false;
-    if (selecItem_) {
-        selecItem_->setPosition(p);
-        selecItem_->setVisible(true);
-    }
     const Vec2 anchor = styleAnchors[size_t(i)];
     if (hairColor_) hairColor_->setPosition(anchor);
     if (hairColor_0_) hairColor_0_->setPosition(anchor);
 
     const std::string picture = numbered("hairSelect/", i);
-    flightHost()->runAction(act::sequence({
-        act::call([this, picture] {
+    flyChosen(
+        p,
+        [this, picture] {
             setPicture(selecItem_, picture);
             setPicture(hairColor_, picture);
             setPicture(hairColor_0_, picture);
-        }),
-        act::moveTo(0.3, kFlightEnd),
-        act::delay(0.3),
-        act::call([this] {
-            setShown(selecItem_, false);
+        },
+        0.3,
+        [this] {
             setShown(hairFront_, false);
             if (hairColor_) {
                 hairColor_->setOpacity(255);
                 hairColor_->setVisible(true);
             }
-            playKitty("ani1", false);
-            restart(burst_);
-            playEffect(kCompletion);
-            playExpression();
-        }),
-        act::delay(1.0),
-        act::call([this] {
-            playScene("btnAni2", true);
-            btn2Ready = true;
-            enableSceneTouch();
-        }),
-    }));
+            cheer();
+        },
+        {act::delay(1.0), act::call([this] {
+             playScene("btnAni2", true);
+             btn2Ready = true;
+             enableSceneTouch();
+         })});
 }
 
 void Self::chooseColor(int i, Vec2 p) {
@@ -795,40 +786,26 @@ void Self::chooseColor(int i, Vec2 p) {
     }
     colorPickOpen = colorPage1 = colorPage2 = false;
     selectedIndex = i;
-    if (selecItem_) {
-        selecItem_->setPosition(p);
-        selecItem_->setVisible(true);
-    }
 
     const std::string brush = numbered("brush/", i);
     const std::string bowl = numbered("bowl/", i);
     const std::string coloured = "hairs/" + std::to_string(selectedHair + 1) + "/" + std::to_string(i + 1) + ".png";
-    flightHost()->runAction(act::sequence({
-        act::call([this, brush, bowl, coloured] {
+    flyChosen(
+        p,
+        [this, brush, bowl, coloured] {
             setPicture(paintBrush_, brush);
             setPicture(bowl_, bowl);
             setPicture(hairColor_0_, coloured);
             setPicture(selecItem_, coloured);
-        }),
-        act::moveTo(0.3, kFlightEnd),
-        act::delay(0.2),
-        act::call([this] {
-            setShown(selecItem_, false);
-            playKitty("ani1", false);
-            restart(burst_);
-            playEffect(kCompletion);
-            playExpression();
-        }),
-        act::delay(1.0),
-        act::call([this] { playScene("paintBrushCome", false); }),
-        act::delay(1.0),
-        act::call([this] {
-            playScene("paintBrushAni", true);
-            brushReady = true;
-            enableSceneTouch();
-            if (Node* bar = rubbing_.bar().bar()) bar->setPosition(kBrushBar);
-        }),
-    }));
+        },
+        0.2, [this] { cheer(); },
+        {act::delay(1.0), act::call([this] { playScene("paintBrushCome", false); }), act::delay(1.0),
+         act::call([this] {
+             playScene("paintBrushAni", true);
+             brushReady = true;
+             enableSceneTouch();
+             if (Node* bar = rubbing_.bar().bar()) bar->setPosition(kBrushBar);
+         })});
 }
 
 void Self::chooseStone(int i, Vec2 p) {
@@ -836,21 +813,16 @@ void Self::chooseStone(int i, Vec2 p) {
     disableSceneTouch();
     selectedIndex = i;
     tickReady = false;
-    if (selecItem_) {
-        selecItem_->setPosition(p);
-        selecItem_->setVisible(true);
-    }
 
     const std::string picture = numbered("stone/", i);
-    flightHost()->runAction(act::sequence({
-        act::call([this, picture] {
+    flyChosen(
+        p,
+        [this, picture] {
             setPicture(selecItem_, picture);
             setPicture(stone_, picture);
-        }),
-        act::moveTo(0.3, kFlightEnd),
-        act::delay(0.2),
-        act::call([this] {
-            setShown(selecItem_, false);
+        },
+        0.2,
+        [this] {
             setShown(stone_, true);
             setShown(tickBtn_, true);
             tickReady = true;
@@ -858,8 +830,34 @@ void Self::chooseStone(int i, Vec2 p) {
             restart(shineStars_);
             playEffect(kCompletion);
             playExpression();
+        },
+        {});
+}
+
+void Self::flyChosen(Vec2 p, std::function<void()> pictures, double settle, std::function<void()> landed,
+                     std::vector<FinitePtr> then) {
+    if (selecItem_) {
+        selecItem_->setPosition(p);
+        selecItem_->setVisible(true);
+    }
+    std::vector<FinitePtr> steps{
+        act::call(std::move(pictures)),
+        act::moveTo(0.3, kFlightEnd),
+        act::delay(settle),
+        act::call([this, landed = std::move(landed)] {
+            setShown(selecItem_, false);
+            landed();
         }),
-    }));
+    };
+    steps.insert(steps.end(), then.begin(), then.end());
+    flightHost()->runAction(act::sequence(std::move(steps)));
+}
+
+void Self::cheer() {
+    playKitty("ani1", false);
+    restart(burst_);
+    playEffect(kCompletion);
+    playExpression();
 }
 
 void Self::tickTouched(Vec2 p) {

@@ -3,9 +3,12 @@
 // and curled, one step after another; the level-complete popup closes it.
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/core/action.h"
 #include "engine/core/math.h"
 #include "engine/core/scene.h"
 #include "game/base/Rubbing.h"
@@ -85,6 +88,12 @@ private:
     void chooseHair(int i, engine::Vec2 p);
     void chooseColor(int i, engine::Vec2 p);
     void chooseStone(int i, engine::Vec2 p);
+    /// The chosen item, shown at p, flies to the kitty in 0.3 s (its pictures set as it leaves),
+    /// waits `settle`, hides and lands, then the rest runs; all on the flight host.
+    void flyChosen(engine::Vec2 p, std::function<void()> pictures, double settle, std::function<void()> landed,
+                   std::vector<engine::FinitePtr> then);
+    /// The kitty's delight: "ani1", the burst, the completion and an expression sound.
+    void cheer();
 
     // Small shared steps
     void playExpression();
