@@ -1,5 +1,7 @@
 #include "engine/core/node.h"
 
+#include <cstring>
+
 #include <algorithm>
 #include <atomic>
 #include <deque>
@@ -135,11 +137,19 @@ Node* Node::root() {
 }
 
 Affine Node::nodeToParent() const {
+    // Most nodes stand still most frames while their transform is asked for many times (particles,
+    // hit tests, world boxes): keep the last one while its inputs are bit for bit the same.
+    const float inputs[kTransformInputs] = {position_.x, position_.y, anchor_.x, anchor_.y, size_.width, size_.height,
+                                            scaleX_, scaleY_, rotation_, ignoreAnchor_ ? 1.0f : 0.0f};
+    if (transformKnown_ && std::memcmp(inputs, transformInputs_, sizeof inputs) == 0) return transform_;
     const Vec2 anchorPts{anchor_.x * size_.width, anchor_.y * size_.height};
     Vec2 origin = position_;
     if (ignoreAnchor_) origin += anchorPts;
-    return Affine::translation(origin) * Affine::rotationClockwise(rotation_) * Affine::scaling(scaleX_, scaleY_) *
-           Affine::translation(-anchorPts);
+    transform_ = Affine::translation(origin) * Affine::rotationClockwise(rotation_) * Affine::scaling(scaleX_, scaleY_) *
+                 Affine::translation(-anchorPts);
+    std::memcpy(transformInputs_, inputs, sizeof inputs);
+    transformKnown_ = true;
+    return transform_;
 }
 
 Affine Node::nodeToWorld() const {

@@ -164,6 +164,11 @@ private:
     bool updateScheduled_ = false;
     std::shared_ptr<PhysicsBody> physicsBody_;
     std::shared_ptr<ShaderProgram> shader_;
+    // The last nodeToParent() and what it was made from.
+    static constexpr int kTransformInputs = 10;
+    mutable float transformInputs_[kTransformInputs] = {};
+    mutable Affine transform_;
+    mutable bool transformKnown_ = false;
 };
 
 /// Makes a node of type T held by the engine's reference counting.
