@@ -389,6 +389,9 @@ EMSCRIPTEN_KEEPALIVE const char* vm_web_node_centre(const char* path) {
     return text.c_str();
 }
 
+/// How many effects sound now (the browser test checks that the first one after a touch is heard).
+EMSCRIPTEN_KEEPALIVE int vm_web_effects_sounding() { return Mix_Playing(-1); }
+
 /// Frame times so far, as JSON (the benchmark page reads them).
 EMSCRIPTEN_KEEPALIVE const char* vm_web_frame_stats() {
     static std::string text;

@@ -106,6 +106,22 @@ async function main() {
     await page.waitForTimeout(1500);
     await shot('web-menu.png');
 
+    // Audio starts with the first touch: what was asked for before it stays silent, the first
+    // sound asked for after it is heard.
+    const sounding = () => page.evaluate(() => Module._vm_web_effects_sounding());
+    check(game.events.some((e) => e.ev === 'effect') && (await sounding()) === 0,
+          'effects asked for before the first touch stay silent');
+    // The title answers a touch once its opening has played.
+    check(await game.waitFor((e) => e.ev === 'anim' && e.name === 'ani' && e.loop, 10000), 'the main menu has come in');
+    game.mark = game.events.length;
+    await game.tap('title');
+    const voice = await game.waitFor((e) => e.ev === 'effect' && /welcome\.mp3$/.test(e.file), 3000, game.mark);
+    let heard = false;
+    for (let i = 0; i < 20 && voice && !heard; i++, await page.waitForTimeout(50)) heard = (await sounding()) > 0;
+    if (!heard && process.env.VM_WEB_DEBUG) console.log(JSON.stringify(voice), JSON.stringify(game.events.filter((e) => e.ev === 'log' && e.tag === 'audio')), await page.evaluate(() => [Module.SDL2 && Module.SDL2.audioContext.state]));
+    check(heard, 'the first sound after the first touch is heard');
+    await page.waitForTimeout(2500);
+
     // A link out of the game waits for the grown-ups' check; a wrong answer opens nothing.
     game.mark = game.events.length;
     await game.tap('rateusbtn');
