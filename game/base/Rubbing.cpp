@@ -70,6 +70,23 @@ void Rubbing::finish() {
     bar_.reset();
 }
 
+void Rubbing::letGo(Node* hint, const std::shared_ptr<Timeline>& pauseKitty,
+                    std::initializer_list<ParticleSystem*> stopped) {
+    closeGateAndQuiet(hint, pauseKitty);
+    for (ParticleSystem* p : stopped) stopParticles(p);
+}
+
+void Rubbing::closeGateAndQuiet(Node* hint, const std::shared_ptr<Timeline>& pauseKitty) {
+    layer_.disableSceneTouch();
+    pauseAt(pauseKitty, 0);
+    stopSound();
+    setShown(hint, false);
+}
+
+void Rubbing::stopParticles(ParticleSystem* p) {
+    if (p) p->stopSystem();
+}
+
 void Rubbing::stopSound() {
     layer_.stopAllEffect();
     soundOn_ = false;

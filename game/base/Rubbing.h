@@ -3,6 +3,7 @@
 // of a held tool that counts, fills the bar and tells when it is full.
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -92,10 +93,23 @@ public:
     RubMove move(const RubbingDef& def, engine::Vec2 p, engine::ParticleSystem* trail);
     /// The sound stops and the bar empties (for a completion; a release keeps the progress).
     void finish();
+    /// The finger lets go before the bar is full: the touch gate closes until the tool is home, the
+    /// kitty's timeline goes back to frame 0 when asked, the sound stops, the hint hides and the
+    /// given particles stop; the progress stays. The slide home is the screen's.
+    void letGo(engine::Node* hint, const std::shared_ptr<engine::Timeline>& pauseKitty,
+               std::initializer_list<engine::ParticleSystem*> stopped);
+    template <class Range>
+    void letGo(engine::Node* hint, const std::shared_ptr<engine::Timeline>& pauseKitty, const Range& stopped) {
+        closeGateAndQuiet(hint, pauseKitty);
+        for (engine::ParticleSystem* p : stopped) stopParticles(p);
+    }
     /// The work sound stops; the progress stays.
     void stopSound();
 
 private:
+    void closeGateAndQuiet(engine::Node* hint, const std::shared_ptr<engine::Timeline>& pauseKitty);
+    static void stopParticles(engine::ParticleSystem* p);
+
     loadAd& layer_;
     bool& soundOn_;
     ProgressBar bar_;

@@ -654,11 +654,8 @@ void GamePlaySceneCleaning::releaseItem(Collection c) {
 void GamePlaySceneCleaning::releaseTool(Tool t) {
     ToolState& tool = tools_[t];
     if (!tool.active) return;
-    disableSceneTouch();
+    rubbing_.letGo(handPointer_, nullptr, {tool.particle});
     tool.active = false;
-    rubbing_.stopSound();
-    setShown(handPointer_, false);
-    if (tool.particle) tool.particle->stopSystem();
     if (!tool.tool) {
         enableSceneTouch();
         return;

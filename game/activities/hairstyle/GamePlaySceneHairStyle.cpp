@@ -616,12 +616,10 @@ void Self::onTouchEnded(Touch&) {
 void Self::onTouchCancelled(Touch& touch) { onTouchEnded(touch); }
 
 void Self::release(const Tool& tool) {
-    disableSceneTouch();
-    if (tool.pausesKitty) pauseAt(kittyAction_, 0);
-    rubbing_.stopSound();
+    std::vector<ParticleSystem*> stopped;
+    for (ParticleField f : tool.particles) stopped.push_back(this->*f);
+    rubbing_.letGo(handPointer_, tool.pausesKitty ? kittyAction_ : nullptr, stopped);
     this->*tool.held = false;
-    setShown(handPointer_, false);
-    for (ParticleField f : tool.particles) stop(this->*f);
 
     Node* dragged = node(tool.dragged);
     if (!dragged) {

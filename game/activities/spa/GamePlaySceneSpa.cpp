@@ -328,13 +328,10 @@ void GamePlaySceneSpa::onTouchEnded(Touch&) {
 void GamePlaySceneSpa::onTouchCancelled(Touch& touch) { onTouchEnded(touch); }
 
 void GamePlaySceneSpa::release(const RubTool& tool, const ToolNodes& nodes) {
-    disableSceneTouch();
-    if (tool.pausesKitty) pauseAt(kittyAction_, 0);
-    rubbing_.stopSound();
+    std::vector<ParticleSystem*> stopped;
+    for (const char* name : tool.stopAtRelease) stopped.push_back(particle(name));
+    rubbing_.letGo(handPointer_, tool.pausesKitty ? kittyAction_ : nullptr, stopped);
     flags_.*tool.held = false;
-    if (handPointer_) handPointer_->setVisible(false);
-    for (const char* name : tool.stopAtRelease)
-        if (ParticleSystem* p = particle(name)) p->stopSystem();
 
     spa::Cues sequence;
     if (tool.restingScale) sequence.push_back(spa::cue::scale(tool.dragged, *tool.restingScale));
