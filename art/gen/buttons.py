@@ -118,7 +118,7 @@ def pill(w, h, hue, icon, rel, words=None):
                stroke=line, stroke_width=lw))
     svg.add(highlight(w * 0.3, h * 0.3, w * 0.2, h * 0.12, angle=-5, opacity=0.3))
     svg.add("</g>")
-    ih = (h - 2 * m) * 0.62
+    ih = (h - 2 * m) * 0.5
     if words:
         import words as W
         svg.group(icon(hue), transform=place(m + (h - 2 * m) * 0.55, h / 2 - m * 0.15, ih))
@@ -307,8 +307,8 @@ def side_controls():
     svg = Svg(100, 20)
     svg.add(el("rect", x=0, y=0, width=100, height=20, fill="#000000"))
     save(svg, "misc/black.svg")
-    pill(96, 40, "mint", icon_tick, "misc/snapShot/save.svg")
-    disc(64, 64, "coral", icon_cross, "misc/snapShot/cross.svg")
+    pill(130, 72, "mint", icon_tick, "misc/snapShot/save.svg")
+    disc(72, 72, "coral", icon_cross, "misc/snapShot/cross.svg")
 
 
 if __name__ == "__main__":
