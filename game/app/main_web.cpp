@@ -3,7 +3,9 @@
 #include <jansson.h>
 
 #include "engine/core/engine.h"
+#include "engine/core/json_util.h"
 #include "engine/web/web.h"
+#include "game/ads/NativeBridge.h"
 #include "game/app/DesktopBridgeHost.h"
 #include "game/app/GameApplication.h"
 #include "game/app/keys.h"
@@ -25,10 +27,9 @@ class WebBridgeHost : public game::DesktopBridgeHost {
 public:
     WebBridgeHost(std::string dataDir, Log log) : DesktopBridgeHost(dataDir, std::move(log)), dataDir_(std::move(dataDir)) {}
     void handle(const std::string& json) override {
-        json_t* root = json_loads(json.c_str(), 0, nullptr);
-        const char* name = root ? json_string_value(json_object_get(root, "calling_method_name")) : nullptr;
-        const bool photo = name && std::string(name) == "savePhoto";
-        json_decref(root);
+        engine::JsonPtr root(json_loads(json.c_str(), 0, nullptr));
+        const char* name = root ? json_string_value(json_object_get(root.get(), "calling_method_name")) : nullptr;
+        const bool photo = name && std::string(name) == game::NativeBridge::savePhoto;
         if (photo) engine::web::offerPhoto(dataDir_ + "/GalleryImageName.png");
         else DesktopBridgeHost::handle(json);
     }
