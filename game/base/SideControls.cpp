@@ -5,6 +5,7 @@
 #include "engine/core/action.h"
 #include "engine/core/engine.h"
 #include "engine/core/layout.h"
+#include "engine/core/particle.h"
 #include "engine/core/sprite.h"
 #include "engine/core/timeline.h"
 #include "game/ads/NativeBridge.h"
@@ -140,6 +141,14 @@ void SideControls::cross() {
     }));
     show();
     if (panelTimeline_) panelTimeline_->play("snapOut", false);
+}
+
+void SideControls::finish(unsigned activity, ParticleSystem* sparkle) {
+    if (!layer_) return;
+    layer_->playEffect("sounds/star-particles-2.mp3");
+    scenes::showFinishPopup(*layer_, activity);
+    if (sparkle) sparkle->resetSystem();
+    collapse();
 }
 
 void SideControls::collapse() {

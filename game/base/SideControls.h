@@ -10,6 +10,7 @@
 
 namespace engine {
 class Node;
+class ParticleSystem;
 class Sprite;
 class Timeline;
 }  // namespace engine
@@ -48,7 +49,10 @@ public:
     /// A touch that began at p (layer space; w: world): true when a control took it, and the
     /// touch goes no further.
     bool touchBegan(engine::Vec2 p, engine::Vec2 w);
-    /// The finish: home, next and camera shrink to nothing and the sound button hides.
+    /// The activity is done: the star sound, the level-complete popup, the sparkle particles
+    /// restarted, and the controls collapse.
+    void finish(unsigned activity, engine::ParticleSystem* sparkle);
+    /// Home, next and camera shrink to nothing and the sound button hides.
     void collapse();
     void show();
     void hide();

@@ -15,7 +15,6 @@
 #include "game/base/Cues.h"
 #include "game/base/Rubbing.h"
 #include "game/base/SceneKit.h"
-#include "game/base/SceneMakers.h"
 #include "game/base/create.h"
 
 namespace game {
@@ -437,10 +436,7 @@ void GamePlaySceneCleaning::applyCue(const RoomCue& c) {
 }
 
 void GamePlaySceneCleaning::finish() {
-    playEffect("sounds/star-particles-2.mp3");
-    scenes::showFinishPopup(*this, kActivity);
-    burst();
-    sideControls_.collapse();
+    sideControls_.finish(kActivity, burst_);
 }
 
 // ---- Touch began --------------------------------------------------------------------------------

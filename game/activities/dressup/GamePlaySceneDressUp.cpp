@@ -14,7 +14,6 @@
 #include "game/ads/exitMenu.h"
 #include "game/app/keys.h"
 #include "game/base/SceneKit.h"
-#include "game/base/SceneMakers.h"
 #include "game/base/create.h"
 
 namespace game {
@@ -388,10 +387,7 @@ void GamePlaySceneDressUp::release() {
 // ---- Finish and photo --------------------------------------------------------------------------
 
 void GamePlaySceneDressUp::finish() {
-    playEffect("sounds/star-particles-2.mp3");
-    scenes::showFinishPopup(*this, kActivity);
-    restart(shineStars_);
-    sideControls_.collapse();
+    sideControls_.finish(kActivity, shineStars_);
 }
 
 void GamePlaySceneDressUp::setCategoryButtonsVisible(bool on) {

@@ -17,7 +17,6 @@
 #include "game/app/keys.h"
 #include "game/base/Rubbing.h"
 #include "game/base/SceneKit.h"
-#include "game/base/SceneMakers.h"
 #include "game/base/create.h"
 
 namespace game {
@@ -691,10 +690,7 @@ void Self::startRollerEffect() {
 }
 
 void Self::finish() {
-    playEffect("sounds/star-particles-2.mp3");
-    scenes::showFinishPopup(*this, 1);
-    restart(burst_);
-    sideControls_.collapse();
+    sideControls_.finish(1, burst_);
 }
 
 // ---- Choice grids ------------------------------------------------------------------------------

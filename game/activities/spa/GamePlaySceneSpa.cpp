@@ -16,7 +16,6 @@
 #include "game/app/keys.h"
 #include "game/base/Rubbing.h"
 #include "game/base/SceneKit.h"
-#include "game/base/SceneMakers.h"
 #include "game/base/create.h"
 
 namespace game {
@@ -344,13 +343,7 @@ void GamePlaySceneSpa::release(const RubTool& tool, const ToolNodes& nodes) {
 // ---- Activity finish ---------------------------------------------------------------------------
 
 void GamePlaySceneSpa::finish() {
-    playEffect("sounds/star-particles-2.mp3");
-    scenes::showFinishPopup(*this, kActivity);
-    if (burst_) {
-        burst_->setPosition(480, 320);
-        burst_->resetSystem();
-    }
-    sideControls_.collapse();
+    sideControls_.finish(kActivity, burst_);
 }
 
 // ---- Banner waits ------------------------------------------------------------------------------
