@@ -47,8 +47,18 @@ def wall(rel, tile, grout, accent, mirror=True):
     # wainscot band
     svg.add(el("rect", x=0, y=h * 0.56, width=w, height=18, fill=accent, opacity=0.55))
     svg.add(el("rect", x=0, y=h * 0.56 + 18, width=w, height=h, fill=accent, opacity=0.18))
+    # a soft arch behind the kitty: a lighter, recessed panel that frames her
+    arch = svg.linear([(0, "#FFFFFF"), (1, tile[0])], x2=0, y2=1, stem="arch")
+    svg.add(el("path", d="M330 %d V250 A190 190 0 0 1 710 250 V%d Z" % (h, h), fill=arch, opacity=0.7))
+    svg.add(el("path", d="M330 %d V250 A190 190 0 0 1 710 250 V%d" % (h, h), fill="none", stroke=grout,
+               stroke_width=10, opacity=0.8))
+    svg.add(el("path", d="M338 %d V252 A182 182 0 0 1 702 252 V%d" % (h, h), fill="none", stroke=accent,
+               stroke_width=3, opacity=0.6))
     light = svg.radial([(0, "#FFFFFF", 0.55), (1, "#FFFFFF", 0)], cx=0.2, cy=0.1, r=0.7, stem="light")
     svg.add(el("rect", x=0, y=0, width=w, height=h, fill=light))
+    # the wall darkens a little towards the counter: depth
+    svg.add(el("rect", x=0, y=h * 0.6, width=w, height=h * 0.4, fill=svg.linear(
+        [(0, "#000000"), (1, "#000000")], x2=0, y2=1, stem="low"), opacity=0.04))
     if mirror:
         # a round window with a soft sky, far behind: left upper part
         svg.add(el("circle", cx=800, cy=150, r=86, fill="#F4F6FA", stroke=grout, stroke_width=10, opacity=0.9))
