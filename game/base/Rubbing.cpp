@@ -43,6 +43,11 @@ void ProgressBar::reset() {
     setShown(bar_, false);
 }
 
+void Rubbing::takeUp(const std::shared_ptr<Timeline>& timeline, int restFrame) {
+    layer_.playEffect("sounds/selection.mp3");
+    pauseAt(timeline, restFrame);
+}
+
 RubMove Rubbing::move(const RubbingDef& def, Vec2 p, ParticleSystem* trail) {
     if (!def.dragged) return RubMove::away;
     def.dragged->setPosition(p);

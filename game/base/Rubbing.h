@@ -89,6 +89,9 @@ public:
     ProgressBar& bar() { return bar_; }
     const ProgressBar& bar() const { return bar_; }
 
+    /// A tool is taken up: the selection sound, and the timeline held at the tool's rest frame.
+    void takeUp(const std::shared_ptr<engine::Timeline>& timeline, int restFrame);
+
     /// The held tool moved to p (layer space); the trail particle, when given, follows or stops.
     RubMove move(const RubbingDef& def, engine::Vec2 p, engine::ParticleSystem* trail);
     /// The sound stops and the bar empties (for a completion; a release keeps the progress).

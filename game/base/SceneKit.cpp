@@ -77,6 +77,12 @@ Sprite* addHandPointer(loadAd& layer) {
     return hand.get();
 }
 
+void showAt(Node* node, Vec2 at) {
+    if (!node) return;
+    node->setPosition(at);
+    node->setVisible(true);
+}
+
 Sprite* addBlackBand(Node& layer) {
     auto black = Sprite::create("black.png");
     if (!black) return nullptr;

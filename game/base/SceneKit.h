@@ -36,6 +36,8 @@ bool hitIn(const engine::Node* space, const engine::Node* node, engine::Vec2 p);
 /// The boxes of both nodes overlap.
 bool overlap(const engine::Node* a, const engine::Node* b);
 void setShown(engine::Node* node, bool shown);
+/// The node (the hand pointer) shown at the point.
+void showAt(engine::Node* node, engine::Vec2 at);
 
 /// A stopped particle system of the file at the screen centre, named, on the layer at z.
 engine::ParticleSystem* addParticles(engine::Node& layer, const char* file, const char* name, int z);

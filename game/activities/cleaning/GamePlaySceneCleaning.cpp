@@ -504,31 +504,21 @@ bool GamePlaySceneCleaning::pickItem(Collection c, Vec2 p) {
         pauseScene(state.rest[i]);
         state.selected = int(i) + 1;
         state.dragging[i] = true;
-        if (handPointer_) {
-            handPointer_->setVisible(true);
-            handPointer_->setPosition(kCollections[c].hand);
-        }
+        showAt(handPointer_, kCollections[c].hand);
         return true;
     }
     return false;
 }
 
 void GamePlaySceneCleaning::pickTool(Tool t) {
-    playEffect("sounds/selection.mp3");
-    if (t == Sponge) {
-        pauseScene(kSpongeRestFrame);
-    } else {
-        pauseStrip(kStripStillFrame);
-    }
+    // The sponge is taken from the room, the other tools from the button strip.
+    rubbing_.takeUp(t == Sponge ? sceneTimeline_ : btnsTimeline_, t == Sponge ? kSpongeRestFrame : kStripStillFrame);
     tools_[t].active = true;
     if (t != Sponge) {
         setShown(btnItem_[kTools[t].button - 1], false);
         setShown(tools_[t].tool, true);
     }
-    if (handPointer_) {
-        handPointer_->setVisible(true);
-        handPointer_->setPosition(kTools[t].hand);
-    }
+    showAt(handPointer_, kTools[t].hand);
 }
 
 bool& GamePlaySceneCleaning::stageFlag(Tool t) {

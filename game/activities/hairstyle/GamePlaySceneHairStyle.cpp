@@ -492,8 +492,7 @@ bool Self::onTouchBegan(Touch& touch) {
 void Self::pickUp(const Tool& tool, Vec2 p) {
     Node* touched = node(tool.touched);
     if (!hit(touched, p) || !(this->*tool.ready)) return;
-    playEffect(kSelection);
-    pauseScene(tool.restFrame);
+    rubbing_.takeUp(sceneTimeline_, tool.restFrame);
     this->*tool.held = true;
     switch (tool.look) {
         case Look::Tilt: touched->setRotation(-40); break;
@@ -510,10 +509,7 @@ void Self::pickUp(const Tool& tool, Vec2 p) {
             break;
         case Look::None: break;
     }
-    if (handPointer_) {
-        handPointer_->setPosition(kHandPoint);
-        handPointer_->setVisible(true);
-    }
+    showAt(handPointer_, kHandPoint);
 }
 
 void Self::undoLook(const Tool& tool) {

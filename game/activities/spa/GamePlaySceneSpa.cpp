@@ -247,8 +247,10 @@ bool GamePlaySceneSpa::tapStep(const spa::TapStep& step, Vec2 p, Vec2 g) {
 
 void GamePlaySceneSpa::pickUp(const RubTool& tool, const ToolNodes& nodes, Vec2 p) {
     if (!(flags_.*tool.ready) || !hit(nodes.test, p)) return;
-    playEffect(kSelectionSound);
-    if (tool.restFrame) pauseAt(sceneTimeline_, *tool.restFrame);
+    if (tool.restFrame)
+        rubbing_.takeUp(sceneTimeline_, *tool.restFrame);
+    else
+        playEffect(kSelectionSound);
     flags_.*tool.held = true;
     for (const spa::Cue& c : tool.pickUp) applyCue(c);
     if (tool.hint) showHand(*tool.hint);
@@ -428,11 +430,7 @@ void GamePlaySceneSpa::stepDoneSparkle() {
     playEffect(kCompletionSound);
 }
 
-void GamePlaySceneSpa::showHand(Vec2 at) {
-    if (!handPointer_) return;
-    handPointer_->setPosition(at);
-    handPointer_->setVisible(true);
-}
+void GamePlaySceneSpa::showHand(Vec2 at) { showAt(handPointer_, at); }
 
 // ---- Lookups -----------------------------------------------------------------------------------
 
