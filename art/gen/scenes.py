@@ -392,12 +392,15 @@ def icon_broom(hue):
 
 
 def icon_dress(hue):
+    """A party dress: puffed sleeves, a belt with a bow, a flared skirt with a wavy hem."""
     deep = HUES[hue][2]
-    return [el("path", d="M0 -30 Q-4 -26 -8 -30 L-14 -26 L-10 -12 L-28 28 H28 L10 -12 L14 -26 L8 -30 Q4 -26 0 -30 Z",
+    return [el("path", d="M-8 -28 Q0 -21 8 -28 L17 -25 Q29 -21 24 -10 L13 -13 L10 -1 L28 24 Q21 30 14 27 "
+                         "Q7 32 0 28 Q-7 32 -14 27 Q-21 30 -28 24 L-10 -1 L-13 -13 L-24 -10 Q-29 -21 -17 -25 Z",
                **buttons.WHITE),
-            el("path", d="M-11 -12 H11", stroke=deep, stroke_width=4, stroke_linecap="round"),
-            el("circle", cx=0, cy=8, r=3, fill=deep), el("circle", cx=-9, cy=18, r=3, fill=deep),
-            el("circle", cx=9, cy=18, r=3, fill=deep)]
+            el("path", d="M-10 -2 H10", stroke=deep, stroke_width=4, stroke_linecap="round"),
+            el("path", d="M0 -2 L-7 -7 L-7 3 Z M0 -2 L7 -7 L7 3 Z", fill=deep),
+            el("circle", cx=-9, cy=16, r=2.5, fill=deep), el("circle", cx=9, cy=16, r=2.5, fill=deep),
+            el("circle", cx=0, cy=11, r=2.5, fill=deep)]
 
 
 def selection():
