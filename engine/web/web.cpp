@@ -89,11 +89,11 @@ json_t* settingJson(const SettingValue& v) {
     return jsonString(std::get<std::string>(v));
 }
 
-/// Main-thread milliseconds of recent frames, for the README's figures.
+/// Main-thread milliseconds of the last 100 s of frames, for the README's figures.
 struct FrameTimes {
     std::vector<float> tick, draw;
     void add(std::vector<float>& v, double ms) {
-        if (v.size() >= 600) v.erase(v.begin());
+        if (v.size() >= 3000) v.erase(v.begin());
         v.push_back(float(ms));
     }
 };
@@ -203,10 +203,10 @@ public:
             std::sort(v.begin(), v.end());
             return double(v[size_t(q * double(v.size() - 1))]);
         };
-        json_t* o = json_pack("{s:s,s:i,s:f,s:f,s:f,s:f}", "renderer", presenter_->name(), "frames",
+        json_t* o = json_pack("{s:s,s:i,s:f,s:f,s:f,s:f,s:f}", "renderer", presenter_->name(), "frames",
                               int(times_.draw.size()), "tick_median", pct(times_.tick, 0.5), "draw_median",
                               pct(times_.draw, 0.5), "tick_p95", pct(times_.tick, 0.95), "draw_p95",
-                              pct(times_.draw, 0.95));
+                              pct(times_.draw, 0.95), "draw_max", pct(times_.draw, 1.0));
         char* s = json_dumps(o, JSON_COMPACT);
         std::string text = s ? s : "{}";
         free(s);

@@ -192,7 +192,41 @@ async function main() {
     await page.waitForTimeout(500);
     await shot('web-hairstyle.png');
     if (process.env.VM_WEB_BENCH) {
-      // Frame times of the busiest screen so far: hair styling with the foam and the tools.
+      // The rest of hair styling, to its busiest frames (the roller, the stars, the popup).
+      const waitAnim = (name, ms = 15000) => game.waitFor((e) => e.ev === 'anim' && e.name === name, ms, game.mark);
+      const rubTool = async (name, moves) => {
+        game.mark = game.events.length;
+        const from = await game.at('level1/' + name);
+        await game.touch('touchStart', [from]);
+        const done = (e) => e.ev === 'effect' && e.file === 'sounds/completion.mp3';
+        for (let i = 0; i < moves && !(i % 10 === 0 && game.events.slice(game.mark).some(done)); i++) {
+          await game.touch('touchMove', [{ x: head.x + (i % 2 ? -r : r), y: head.y }]);
+        }
+        await game.touch('touchEnd', []);
+      };
+      const choose = async (button, item) => {
+        game.mark = game.events.length;
+        await game.tap('level1/btn' + button);
+        await page.waitForTimeout(300);
+        await game.tap('level1/grid2/' + item);
+      };
+      await page.waitForTimeout(1500);
+      await rubTool('shower', 600); await waitAnim('towelAni');
+      await rubTool('towel', 600); await waitAnim('combAni');
+      await rubTool('comb', 600); await waitAnim('scissorAni');
+      await rubTool('scissor', 2); await waitAnim('btnAni1');
+      await choose(1, 'hair2'); await waitAnim('btnAni2');
+      await choose(2, 'color3'); await waitAnim('paintBrushAni');
+      await rubTool('paintBrush', 600); await waitAnim('btnAni3');
+      await choose(3, 'stone1');
+      await game.waitFor((e) => e.ev === 'effect' && e.file === 'sounds/completion.mp3', 10000, game.mark);
+      game.mark = game.events.length;
+      await game.tap('level1/tickBtn'); await waitAnim('rollerAni');
+      await rubTool('rollerMachine', 2);
+      const popup = await game.waitFor((e) => e.ev === 'layer' && e.class === 'LevelUp', 15000, game.mark);
+      console.log('bench: hair styling played to its level-complete popup: ' + (popup ? 'yes' : 'no'));
+      await page.waitForTimeout(3000);
+      // Frame times of hair styling from its first step on.
       const rate = await page.evaluate(() => new Promise((done) => {
         let n = 0;
         const t0 = performance.now();
@@ -201,6 +235,9 @@ async function main() {
       }));
       const stats = await page.evaluate(() => UTF8ToString(Module._vm_web_frame_stats()));
       console.log(`bench: ${stats} animation frames/s ${rate.toFixed(1)}`);
+      await browser.close();
+      console.log(`web bench: ${passed} passed, ${failed} failed`);
+      process.exit(failed ? 1 : 0);
     }
 
     // A photo: the device gets it (a download where there is no share sheet), the gallery a copy.
