@@ -193,7 +193,7 @@ def hairstyle():
 
 def spa():
     g, s = FURS["ginger"], FURS["snowy"]
-    body("spa/body.svg", 260, 220, g, paws=(0.3, 0.7), neck=0.66)
+    body("spa/body.svg", 260, 220, g, paws=(0.3, 0.7), neck=0.5)
     # eyes at (+-55, 25) and the open mouth at (0, -68) from the head's centre are sprites
     head("spa/head.svg", 300, 230, g, eyes=None, nose=(0, -40), mouth=None)
     ear("spa/ear.svg", 80, 90, g)
@@ -201,7 +201,7 @@ def spa():
     open_mouth("spa/mouth.svg", 90, 40)
     limb("spa/arm.svg", 60, 100, g)
     tail("spa/tail.svg", 64, 170, g, base=0.2, thick=15)  # its base behind the body, as above
-    body("spa/kitty2Body.svg", 120, 110, s)
+    body("spa/kitty2Body.svg", 120, 110, s, neck=0.46)
     head("spa/kitty2Head.svg", 100, 90, s, eyes=None)
     eye("spa/kitty2Eye.svg", 48, 54, s)
     ear("spa/kitty2Ear.svg", 34, 40, s)

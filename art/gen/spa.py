@@ -386,7 +386,7 @@ if __name__ == "__main__":
     salon.written.clear()
     salon.shower_head(110, 110, "spa/shower.svg")
     salon.shower_head(120, 120, "spa/shower1.svg", on=True)
-    salon.shower_head(150, 150, "spa/shower2.svg", on=True)
+    salon.shower_head(180, 180, "spa/shower2.svg", on=True)  # shown at 0.47 until picked up
     salon.towel(120, 80, "sky", "spa/towel.svg")
     salon.towel(130, 90, "sky", "spa/towel1.svg", folded=False)
     salon.towel(110, 80, "mint", "spa/towel2.svg")
