@@ -239,14 +239,15 @@ def salon_layers():
 
     # long straight hair behind the head (level1_kitty1_0: hairStraight at head (0, -80))
     f = Frame(0, 0, 0, -80, pad=12)
-    back = f.d([("M", -96, 60), ("C", -150, 30, -160, -120, -150, -210), ("Q", -120, -226, -90, -214),
-                ("Q", -60, -226, -40, -200), ("L", 40, -200), ("Q", 60, -226, 90, -214),
-                ("Q", 120, -226, 150, -210), ("C", 160, -120, 150, 30, 96, 60), ("Z",)])
+    # shoulder length, so the long locks the scissors cut stand out before and are missed after
+    back = f.d([("M", -96, 60), ("C", -150, 30, -158, -50, -148, -100), ("Q", -120, -116, -90, -104),
+                ("Q", -60, -116, -40, -92), ("L", 40, -92), ("Q", 60, -116, 90, -104),
+                ("Q", 120, -116, 148, -100), ("C", 158, -50, 150, 30, 96, 60), ("Z",)])
     merged(f, [back], nat, 2, fill=f.svg.linear([(0, nat[0]), (0.3, nat[1]), (1, nat[2])],
                                                 stem="hairlin"))
-    strands(f, [[("M", s * 110, 20), ("C", s * 136, -40, s * 140, -120, s * k, -200)]
+    strands(f, [[("M", s * 110, 20), ("C", s * 136, -30, s * 140, -60, s * k, -94)]
                 for s in (-1, 1) for k in (120, 140)], nat, 2)
-    shine(f, -128, -30, 8, 40, angle=-6)
+    shine(f, -128, -20, 8, 28, angle=-6)
     f.save("hairstyle/hairStraight.svg")
 
     # curly hair behind the head: a mass of big curls
