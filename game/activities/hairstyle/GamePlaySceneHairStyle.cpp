@@ -65,17 +65,10 @@ ParticleSystem* particleBelow(Node* parent, const char* name) {
 /// What a tool's pick-up changes, undone when it goes home.
 enum class Look { None, Tilt, SwapShower, SwapTowel, HideStones };
 
-/// How a finished rubbing tool goes home and opens the next step.
-struct Self::Closing {
-    const char* speech = nullptr;      // said as the tool leaves, or nullptr
-    double settle = 0;                 // wait after the 0.2 s move home
-    const char* goAnim = nullptr;      // scene animation once after settling, or nullptr
-    bool kittyReacts = false;          // "ani1" once on the kitty
-    const char* comeAnim = nullptr;    // scene animation once, 1.0 s before the next prompt, or nullptr
-    const char* nextPrompt = nullptr;  // looped on the scene timeline
-    Flag nextReady = nullptr;
-    const char* nextSpeech = nullptr;  // said with the next prompt, or nullptr
-};
+using cue = CueMaker<Self>;
+
+/// The screen's own cue step: the running tool's pick-up look is undone.
+constexpr int kLookUndone = 0;
 
 struct Self::RubStep {
     struct Step {
@@ -91,7 +84,8 @@ struct Self::RubStep {
     std::vector<Step> perMove{};           // applied on every counted move
     std::vector<Final> atCompletion{};
     const char* extraSound = nullptr;      // at completion, or nullptr
-    Closing closing{};
+    const char* speech = nullptr;          // said as the tool leaves, or nullptr
+    HairCues closing{};                    // after the 0.2 s slide home
 };
 
 struct Self::Tool {
@@ -117,7 +111,8 @@ const Self::RubStep Self::kRubbings[5] = {
         .perMove = {{&Self::foam_, +1}},
         .atCompletion = {{&Self::foam_, 255}},
         .extraSound = "sounds/makeup/1.mp3",
-        .closing = {.settle = 0.2, .kittyReacts = true, .nextPrompt = "showerAni", .nextReady = &Self::showerReady},
+        .closing = {cue::wait(0.2), cue::step(kLookUndone), cue::kitty("ani1"), cue::expression(), cue::wait(1),
+            cue::sceneLoop("showerAni"), cue::set(&Self::showerReady)},
     },
     {
         .workSound = "sounds/spa/shower.mp3",
@@ -125,15 +120,16 @@ const Self::RubStep Self::kRubbings[5] = {
         .perMove = {{&Self::waterDrops_, +1}, {&Self::foam_, -1}},
         .atCompletion = {{&Self::foam_, 0}, {&Self::waterDrops_, 255}},
         .extraSound = "sounds/makeup/1.mp3",
-        .closing = {.settle = 0.2, .kittyReacts = true, .nextPrompt = "towelAni", .nextReady = &Self::towelReady,
-            .nextSpeech = "sounds/spa/speaking/towel.mp3"},
+        .closing = {cue::wait(0.2), cue::step(kLookUndone), cue::kitty("ani1"), cue::expression(), cue::wait(1),
+            cue::sceneLoop("towelAni"), cue::set(&Self::towelReady), cue::sound("sounds/spa/speaking/towel.mp3")},
     },
     {
         .workSound = "sounds/spa/towel.mp3",
         .perMove = {{&Self::waterDrops_, -1}},
         .atCompletion = {{&Self::waterDrops_, 0}},
         .extraSound = "sounds/makeup/1.mp3",
-        .closing = {.settle = 0.2, .nextPrompt = "combAni", .nextReady = &Self::combReady},
+        .closing = {cue::wait(0.2), cue::step(kLookUndone), cue::expression(), cue::wait(1), cue::sceneLoop("combAni"),
+            cue::set(&Self::combReady)},
     },
     {
         .workSound = "sounds/spa/combing.mp3",
@@ -142,16 +138,18 @@ const Self::RubStep Self::kRubbings[5] = {
             {&Self::hairback_, -1}},
         .atCompletion = {{&Self::hairback_, 0}, {&Self::hairFront_0_, 0}, {&Self::hairFront_, 255},
             {&Self::hairCut_, 255}},
-        .closing = {.speech = "sounds/spa/speaking/hairDone.mp3", .settle = 0.4, .kittyReacts = true,
-            .comeAnim = "scissorCome", .nextPrompt = "scissorAni", .nextReady = &Self::scissorReady},
+        .speech = "sounds/spa/speaking/hairDone.mp3",
+        .closing = {cue::wait(0.4), cue::step(kLookUndone), cue::kitty("ani1"), cue::expression(), cue::wait(1),
+            cue::scene("scissorCome"), cue::wait(1), cue::sceneLoop("scissorAni"), cue::set(&Self::scissorReady)},
     },
     {
         .workSound = "sounds/spa/brush_hair.mp3",
         .kittyLoop = "ani3",
         .perMove = {{&Self::hairColor_0_, +1}},
         .atCompletion = {{&Self::hairColor_0_, 255}},
-        .closing = {.speech = "sounds/spa/speaking/hairDone.mp3", .settle = 0.2, .goAnim = "paintBrushGo",
-            .kittyReacts = true, .nextPrompt = "btnAni3", .nextReady = &Self::btn3Ready},
+        .speech = "sounds/spa/speaking/hairDone.mp3",
+        .closing = {cue::wait(0.2), cue::step(kLookUndone), cue::scene("paintBrushGo"), cue::kitty("ani1"),
+            cue::expression(), cue::wait(1), cue::sceneLoop("btnAni3"), cue::set(&Self::btn3Ready)},
     },
 };
 
@@ -247,20 +245,65 @@ const Self::Tool Self::kTools[7] = {
 // ---- The grids ---------------------------------------------------------------------------------
 
 struct Self::Grid {
-    int button;                              // index into btns_ (btn1 is 0)
-    Flag buttonReady;
-    int restFrame;
-    Flag page1, page2;
-    std::array<Node*, 6> Self::*items;
-    Flag pickOpen;                           // an extra flag the choice needs, or nullptr
-    void (Self::*choose)(int i, Vec2 p);
+    int button = 0;                          // index into btns_ (btn1 is 0)
+    Flag buttonReady = nullptr;
+    int restFrame = 0;
+    Flag page1 = nullptr, page2 = nullptr;
+    std::array<Node*, 6> Self::*items = nullptr;
+    Flag pickOpen = nullptr;                 // an extra flag the choice needs, or nullptr
+    void (Self::*choose)(int i, Vec2 p) = nullptr;
 };
 
 const Self::Grid Self::kGrids[3] = {
-    {0, &Self::btn1Ready, 640, &Self::hairPage1, &Self::hairPage2, &Self::hairItems_, nullptr, &Self::chooseHair},
-    {1, &Self::btn2Ready, 690, &Self::colorPage1, &Self::colorPage2, &Self::colorItems_, &Self::colorPickOpen,
-     &Self::chooseColor},
-    {2, &Self::btn3Ready, 890, &Self::stonePage1, &Self::stonePage2, &Self::stoneItems_, nullptr, &Self::chooseStone},
+    {
+        .button = 0,
+        .buttonReady = &Self::btn1Ready,
+        .restFrame = 640,
+        .page1 = &Self::hairPage1,
+        .page2 = &Self::hairPage2,
+        .items = &Self::hairItems_,
+        .choose = &Self::chooseHair,
+    },
+    {
+        .button = 1,
+        .buttonReady = &Self::btn2Ready,
+        .restFrame = 690,
+        .page1 = &Self::colorPage1,
+        .page2 = &Self::colorPage2,
+        .items = &Self::colorItems_,
+        .pickOpen = &Self::colorPickOpen,
+        .choose = &Self::chooseColor,
+    },
+    {
+        .button = 2,
+        .buttonReady = &Self::btn3Ready,
+        .restFrame = 890,
+        .page1 = &Self::stonePage1,
+        .page2 = &Self::stonePage2,
+        .items = &Self::stoneItems_,
+        .choose = &Self::chooseStone,
+    },
+};
+
+// ---- Timed sequences ---------------------------------------------------------------------------
+
+/// Once the entry transition has finished.
+const Self::HairCues Self::kOpening{
+    cue::wait(0.7), cue::sound("sounds/spa/speaking/start.mp3"), cue::scene("toolsCome"), cue::wait(1.3),
+    cue::sceneLoop("shampooAni"), cue::set(&Self::shampooReady), cue::sound("sounds/spa/speaking/shampoo.mp3"),
+};
+
+/// The scissors touched the head: the cut hair fades (on "hairCut"), then the first grid button.
+const Self::HairCues Self::kScissorCut{
+    cue::soundLoop("sounds/spa/scissor.mp3"), cue::scene("scissorMove"), cue::fadeOut(2.5), cue::wait(0.5),
+    cue::stopSounds(), cue::kitty("ani1"), cue::expression(), cue::sound(kCompletion), cue::sparkle(),
+    cue::wait(1), cue::sceneLoop("btnAni1"), cue::set(&Self::btn1Ready),
+};
+
+/// The stone is confirmed: the buttons leave and the roller comes.
+const Self::HairCues Self::kRollerComing{
+    cue::expression(), cue::wait(1), cue::scene("btngoo"), cue::wait(1), cue::scene("rolllerCome"), cue::wait(1),
+    cue::sceneLoop("rollerAni"), cue::set(&Self::rollerReady),
 };
 
 // ---- Creation -----------------------------------------------------------------------------------
@@ -449,19 +492,7 @@ void Self::onEnterTransitionDidFinish() {
 
     runKittyIdleLoop(*this, kitty2Action_, "sounds/cat.mp3");
 
-    runAction(act::sequence({
-        act::delay(0.7),
-        act::call([this] {
-            playEffect("sounds/spa/speaking/start.mp3");
-            playScene("toolsCome", false);
-        }),
-        act::delay(1.3),
-        act::call([this] {
-            playScene("shampooAni", true);
-            shampooReady = true;
-            playEffect("sounds/spa/speaking/shampoo.mp3");
-        }),
-    }));
+    runCues(*this, kOpening);
 }
 
 // ---- Touch began -------------------------------------------------------------------------------
@@ -578,28 +609,14 @@ void Self::completeRubbing(const Tool& tool) {
 
     Node* dragged = node(tool.dragged);
     if (!dragged) return;
-    const Closing& c = r.closing;
-    std::vector<FinitePtr> steps;
-    if (c.speech) steps.push_back(act::call([this, s = c.speech] { playEffect(s); }));
-    steps.push_back(act::moveTo(0.2, tool.home));
-    steps.push_back(act::delay(c.settle));
-    steps.push_back(act::call([this, &tool, &c] {
-        undoLook(tool);
-        if (c.goAnim) playScene(c.goAnim, false);
-        if (c.kittyReacts) playKitty("ani1", false);
-        playExpression();
-    }));
-    steps.push_back(act::delay(1.0));
-    if (c.comeAnim) {
-        steps.push_back(act::call([this, &c] { playScene(c.comeAnim, false); }));
-        steps.push_back(act::delay(1.0));
-    }
-    steps.push_back(act::call([this, &c] {
-        playScene(c.nextPrompt, true);
-        this->*c.nextReady = true;
-        if (c.nextSpeech) playEffect(c.nextSpeech);
-    }));
-    dragged->runAction(act::sequence(std::move(steps)));
+    HairCues cues;
+    if (r.speech) cues.push_back(cue::sound(r.speech));
+    cues.push_back(cue::slide(tool.home));
+    cues.insert(cues.end(), r.closing.begin(), r.closing.end());
+    game::runCues<Self>(*dragged, false, cues, [this, &tool](const HairCue& c) {
+        if (c.kind == HairCue::Kind::step) undoLook(tool);
+        else applyCue(c);
+    });
 }
 
 void Self::onTouchEnded(Touch&) {
@@ -632,29 +649,7 @@ void Self::release(const Tool& tool) {
     }));
 }
 
-void Self::startScissorEffect() {
-    Node* host = hairCut_ ? hairCut_ : this;
-    host->runAction(act::sequence({
-        act::call([this] {
-            playEffect("sounds/spa/scissor.mp3", true);
-            playScene("scissorMove", false);
-        }),
-        hairCut_ ? act::fadeOut(2.5) : act::delay(2.5),
-        act::delay(0.5),
-        act::call([this] {
-            stopAllEffect();
-            playKitty("ani1", false);
-            playExpression();
-            playEffect(kCompletion);
-            restart(shineStars_);
-        }),
-        act::delay(1.0),
-        act::call([this] {
-            playScene("btnAni1", true);
-            btn1Ready = true;
-        }),
-    }));
-}
+void Self::startScissorEffect() { runCues(hairCut_ ? *hairCut_ : *static_cast<Node*>(this), kScissorCut); }
 
 void Self::startRollerEffect() {
     pauseAt(kitty1_0Breathing_, 0);
@@ -859,18 +854,29 @@ void Self::tickTouched(Vec2 p) {
     setShown(grid2_, false);
     for (Node* item : stoneItems_) scaleNode(item, 0);
     stonePage1 = stonePage2 = false;
-    runAction(act::sequence({
-        act::call([this] { playExpression(); }),
-        act::delay(1.0),
-        act::call([this] { playScene("btngoo", false); }),
-        act::delay(1.0),
-        act::call([this] { playScene("rolllerCome", false); }),
-        act::delay(1.0),
-        act::call([this] {
-            playScene("rollerAni", true);
-            rollerReady = true;
-        }),
-    }));
+    runCues(*this, kRollerComing);
+}
+
+// ---- Cues --------------------------------------------------------------------------------------
+
+void Self::runCues(Node& runner, const HairCues& cues) {
+    game::runCues<Self>(runner, &runner == this, cues, [this](const HairCue& c) { applyCue(c); });
+}
+
+void Self::applyCue(const HairCue& c) {
+    using K = HairCue::Kind;
+    switch (c.kind) {
+        case K::sound: playEffect(c.name); break;
+        case K::soundLoop: playEffect(c.name, true); break;
+        case K::stopSounds: stopAllEffect(); break;
+        case K::expression: playExpression(); break;
+        case K::scene: playScene(c.name, false); break;
+        case K::sceneLoop: playScene(c.name, true); break;
+        case K::kitty: playKitty(c.name, false); break;
+        case K::sparkle: restart(shineStars_); break;
+        case K::setFlag: this->*c.flag = true; break;
+        default: break;
+    }
 }
 
 // ---- Small shared steps ------------------------------------------------------------------------

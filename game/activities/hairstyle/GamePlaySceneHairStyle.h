@@ -11,6 +11,7 @@
 #include "engine/core/action.h"
 #include "engine/core/math.h"
 #include "engine/core/scene.h"
+#include "game/base/Cues.h"
 #include "game/base/Rubbing.h"
 #include "game/base/SideControls.h"
 #include "game/base/loadAd.h"
@@ -53,16 +54,18 @@ public:
 private:
     struct Tool;
     struct RubStep;
-    struct Closing;
     struct Grid;
     using TimelinePtr = std::shared_ptr<engine::Timeline>;
     using NodeField = engine::Node* GamePlaySceneHairStyle::*;
     using ParticleField = engine::ParticleSystem* GamePlaySceneHairStyle::*;
     using Flag = bool GamePlaySceneHairStyle::*;
+    using HairCue = Cue<GamePlaySceneHairStyle>;
+    using HairCues = CueList<GamePlaySceneHairStyle>;
 
     static const RubStep kRubbings[5];
     static const Tool kTools[7];
     static const Grid kGrids[3];
+    static const HairCues kOpening, kScissorCut, kRollerComing;
 
     // Set-up
     void findNodes();
@@ -94,6 +97,11 @@ private:
                    std::vector<engine::FinitePtr> then);
     /// The kitty's delight: "ani1", the burst, the completion and an expression sound.
     void cheer();
+
+    /// Runs the cues on the node (on the layer itself a fade only waits).
+    void runCues(engine::Node& runner, const HairCues& cues);
+    /// The cues the screen gives meaning to: sounds, timelines, flags.
+    void applyCue(const HairCue& c);
 
     // Small shared steps
     void playExpression();
