@@ -80,7 +80,14 @@ bool TextureCache::decodeAhead(std::chrono::microseconds budget) {
         if (std::chrono::steady_clock::now() >= until) return true;
         std::shared_ptr<Texture> t = undecoded_.front().lock();
         undecoded_.pop_front();
-        if (!t || t->decoded()) continue;
+        if (!t) continue;
+        // Frames drawn at twice the size show the twin instead: decode that one.
+        if (twiceAhead_)
+            if (const std::shared_ptr<Texture> twin = twice(*t)) {
+                if (!twin->decoded()) twin->ahead_ = std::make_shared<DecodedPicture>(decoder_.decode(twin->path));
+                continue;
+            }
+        if (t->decoded()) continue;
         t->ahead_ = std::make_shared<DecodedPicture>(decoder_.decode(t->path));
     }
     return false;

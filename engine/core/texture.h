@@ -56,6 +56,8 @@ public:
     /// Whether the director decodes the next scene's pictures during its fade (runs that draw).
     void setDecodingAhead(bool on) { decodingAhead_ = on; }
     bool decodingAhead() const { return decodingAhead_; }
+    /// Whether decoding ahead prepares the twice-size twins (frames drawn at twice the size).
+    void setTwiceAhead(bool on) { twiceAhead_ = on; }
 
     static constexpr size_t kKeptBytes = size_t(24) << 20;
 
@@ -66,6 +68,7 @@ private:
     std::deque<std::shared_ptr<Texture>> kept_;          // removed but decoded, newest last
     std::deque<std::weak_ptr<Texture>> undecoded_;       // asked for, in order
     bool decodingAhead_ = false;
+    bool twiceAhead_ = false;
     std::map<std::string, std::shared_ptr<Texture>> twice_;   // by the 1x file; nullptr when none
     std::set<std::string> refused_;   // said once, also across removeAll()
 };

@@ -294,8 +294,10 @@ int play(const runtime::Options& options, const runtime::Program& program, const
             recorder.frame();
         }
         overlay.tick();
-        if (const int scale = window.frameScale(); scale != renderer->scale())
+        if (const int scale = window.frameScale(); scale != renderer->scale()) {
             renderer = std::make_unique<FrameRenderer>(kDesignWidth, kDesignHeight, scale, &engine.textures());
+            engine.textures().setTwiceAhead(scale == 2);
+        }
         renderer->render(engine.director());
         // A photo's sign only for one really saved; it shows the photo itself.
         if (host)

@@ -481,6 +481,25 @@ TEST_F(WidgetsTest, PicturesDecodedAheadAreTheSameAndTheirFaultsAreSaidWhenFirst
     EXPECT_NE(logs[0].second.find("broken.png: cannot be decoded"), std::string::npos) << logs[0].second;
 }
 
+TEST_F(WidgetsTest, DecodingAheadForTwiceSizeFramesPreparesTheTwinsInstead) {
+    writePng(root / "t.png", 4, 4, opaque);
+    writePng(root / "t@2x.png", 8, 8, opaque);
+    writePng(root / "solo.png", 4, 4, opaque);
+    auto& cache = engine->textures();
+    cache.setTwiceAhead(true);
+    auto paired = cache.get("t.png");
+    auto solo = cache.get("solo.png");
+    ASSERT_TRUE(paired && solo);
+    EXPECT_FALSE(cache.decodeAhead(std::chrono::seconds(10)));
+    const auto twin = cache.twice(*paired);
+    ASSERT_TRUE(twin);
+    EXPECT_EQ(twin->width, 8);
+    EXPECT_TRUE(twin->decoded()) << "the twin is what a twice-size frame draws";
+    EXPECT_FALSE(paired->decoded()) << "its 1x picture is not drawn there";
+    EXPECT_TRUE(solo->decoded()) << "without a twin the picture itself is drawn, scaled";
+    cache.setTwiceAhead(false);
+}
+
 TEST_F(WidgetsTest, DecodedPicturesOutliveRemoveAllUntilTheirFileChanges) {
     auto& cache = engine->textures();
     // Held here so that a new picture can never take an old one's address.
