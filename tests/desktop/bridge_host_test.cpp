@@ -11,20 +11,15 @@
 #include "engine/core/bridge.h"
 #include "engine/core/trace.h"
 #include "game/app/DesktopBridgeHost.h"
+#include "tests/support/files.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/scenario.h"
 
 using game::DesktopBridgeHost;
 namespace fs = std::filesystem;
+using testing_support::readFile;
 
 namespace {
-
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 class BridgeHostTest : public ::testing::Test {
 protected:
@@ -110,7 +105,7 @@ TEST_F(BridgeHostTest, SavePhotoCopiesTheCaptureUnderNewNames) {
     for (const auto& f : files) {
         EXPECT_EQ(f.extension(), ".png");
         EXPECT_EQ(f.filename().string().rfind("photo-", 0), 0u) << f;
-        contents.insert(readAll(f));
+        contents.insert(readFile(f));
     }
     EXPECT_EQ(contents, (std::set<std::string>{"first picture", "second picture"}));
     EXPECT_TRUE(received_.empty()) << "saving a photo has no answer";

@@ -24,6 +24,7 @@
 
 #include "engine/desktop/window.h"
 #include "tests/desktop/picture.h"
+#include "tests/support/files.h"
 #include "tests/support/scenario.h"
 
 extern char** environ;
@@ -34,13 +35,6 @@ using namespace std::chrono_literals;
 namespace {
 
 bool installed(const char* tool) { return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0; }
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 std::vector<std::string> lines(const std::string& path) {
     std::vector<std::string> out;

@@ -8,19 +8,14 @@
 
 #include "engine/core/atomic_file.h"
 #include "tests/engine/engine_fixture.h"
+#include "tests/support/files.h"
 #include "tests/support/full_disk.h"
 
 namespace fs = std::filesystem;
 using testing_support::FullDisk;
+using testing_support::readFile;
 
 namespace {
-
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 void writeRaw(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
 
@@ -43,7 +38,7 @@ TEST(AtomicFile, AFullDiskKeepsThePreviousFileAndLeavesNoTemporaryFile) {
         FullDisk full(8);
         EXPECT_FALSE(engine::writeFileAtomically(file.string(), std::string(4096, 'x'), &error));
     }
-    EXPECT_EQ(readAll(file), "the last good picture");
+    EXPECT_EQ(readFile(file), "the last good picture");
     EXPECT_EQ(error, "writing failed (File too large)");
     EXPECT_TRUE(othersIn(dir, {"picture.png"}).empty());
 }
@@ -57,8 +52,8 @@ TEST(AtomicFile, LinksPlantedBesideOrAtTheFileAreNeverWrittenThrough) {
         writeRaw(victim, "precious");
         fs::create_symlink(victim, dir / planted);
         ASSERT_TRUE(engine::writeFileAtomically((dir / "picture.png").string(), "new picture"));
-        EXPECT_TRUE(readAll(victim) == "precious") << "written through the link";
-        EXPECT_EQ(readAll(dir / "picture.png"), "new picture");
+        EXPECT_TRUE(readFile(victim) == "precious") << "written through the link";
+        EXPECT_EQ(readFile(dir / "picture.png"), "new picture");
         EXPECT_FALSE(fs::is_symlink(dir / "picture.png"));
     }
 }
@@ -69,10 +64,10 @@ TEST(AtomicFile, NeverReplaceRefusesATakenName) {
     std::string error;
     EXPECT_FALSE(engine::writeFileAtomically((dir / "photo.png").string(), "second", &error, engine::Replace::Never));
     EXPECT_EQ(error, "renaming into place failed (File exists)");
-    EXPECT_EQ(readAll(dir / "photo.png"), "first");
+    EXPECT_EQ(readFile(dir / "photo.png"), "first");
     EXPECT_TRUE(othersIn(dir, {"photo.png"}).empty());
     EXPECT_TRUE(engine::writeFileAtomically((dir / "new.png").string(), "second", nullptr, engine::Replace::Never));
-    EXPECT_EQ(readAll(dir / "new.png"), "second");
+    EXPECT_EQ(readFile(dir / "new.png"), "second");
 }
 
 class CaptureFile : public EngineTest {};
@@ -89,7 +84,7 @@ TEST_F(CaptureFile, AFullDiskFailsTheCallBackAndKeepsTheLastPicture) {
     }
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(result) << "a picture that could not be written was reported as taken";
-    EXPECT_TRUE(readAll(shot) == "the last good picture") << "the last good picture was replaced";
+    EXPECT_TRUE(readFile(shot) == "the last good picture") << "the last good picture was replaced";
     EXPECT_TRUE(othersIn(dataDir_, {"GalleryImageName.png"}).empty());
     EXPECT_EQ(lines("\"ev\":\"capture\",\"file\":\"GalleryImageName.png\",\"ok\":false").size(), 1u);
 }
@@ -102,7 +97,7 @@ TEST_F(CaptureFile, ALinkPlantedAtTheOldTemporaryNameIsNotFollowed) {
     e().director().captureScreen([&](bool ok, const std::string&) { result = ok; }, "GalleryImageName.png");
     frames(1);
     EXPECT_TRUE(result);
-    EXPECT_TRUE(readAll(victim) == "precious") << "written through the link";
+    EXPECT_TRUE(readFile(victim) == "precious") << "written through the link";
     EXPECT_GT(fs::file_size(fs::path(dataDir_) / "GalleryImageName.png"), 0u);
 }
 

@@ -18,6 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "tests/support/files.h"
 #include "tests/support/full_disk.h"
 
 namespace engine {
@@ -25,6 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Values = std::map<std::string, SettingValue>;
+using testing_support::readFile;
 
 // ---- store semantics, independent of the backend ----
 
@@ -155,12 +157,6 @@ protected:
 
     static void writeFile(const std::string& p, const std::string& content) {
         std::ofstream(p, std::ios::binary) << content;
-    }
-    static std::string readFile(const std::string& p) {
-        std::ifstream in(p, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
     }
     std::vector<std::string> tempFilesIn(const fs::path& d) const {
         std::vector<std::string> found;

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "engine/host/config.h"
+#include "tests/support/files.h"
 #include "tests/support/scenario.h"
 
 using namespace testing_support;
@@ -21,20 +22,13 @@ struct Result {
     std::string out, err;
 };
 
-std::string slurp(const std::string& path) {
-    std::ifstream in(path);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 /// The game binary with these arguments and environment entries, no display.
 Result velvetmeadow(const std::string& args, const std::string& env = "") {
     const std::string dir = freshDir("cli");
     const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u VELVETMEADOW_LOG " + env + " '" + VM_BINARY + "' " + args +
                             " > " + dir + "/out 2> " + dir + "/err";
     const int raw = std::system(cmd.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(dir + "/out"), slurp(dir + "/err")};
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readFile(dir + "/out"), readFile(dir + "/err")};
 }
 
 TEST(CommandLine, HelpListsEveryOptionOnItsOwnLineWithTheKioskWayOut) {

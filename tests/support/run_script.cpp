@@ -5,18 +5,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/files.h"
 #include "tests/support/scenario.h"
 
 namespace testing_support {
 
 namespace fs = std::filesystem;
-
-static std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 static std::string quote(const std::string& s) {
     std::string out = "'";
