@@ -81,14 +81,18 @@ class Game {
 }
 
 async function main() {
-  const browser = await chromium.launch({
+  // A profile of its own in a fresh folder: an incognito window could not install the app.
+  const profile = fs.mkdtempSync(path.join(require('os').tmpdir(), 'vm-web-test-'));
+  const context = await chromium.launchPersistentContext(profile, {
     executablePath: findChromium(),
     // The machine has no outside network: Chromium's own connections only make noise.
     args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync',
            '--no-first-run', '--disable-quic'],
+    ...devices['Pixel 7 landscape'],
+    acceptDownloads: true,
   });
-  const context = await browser.newContext({ ...devices['Pixel 7 landscape'], acceptDownloads: true });
-  const page = await context.newPage();
+  const browser = { close: async () => { await context.close(); fs.rmSync(profile, { recursive: true, force: true }); } };
+  const page = context.pages()[0] || (await context.newPage());
   const cdp = await context.newCDPSession(page);
   const game = new Game(page, cdp);
   const shot = async (name) => {
@@ -101,6 +105,11 @@ async function main() {
     const splash = await game.waitFor((e) => e.ev === 'scene' && e.class === 'Splash');
     check(splash, `the splash is handed over (${Date.now() - started} ms after the page was asked for)`);
     check(game.events.some((e) => e.ev === 'store_dump'), 'the first scene is followed by a store_dump');
+    // Installable as an app: manifest, icons and the offline worker as the browser wants them.
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    const install = await cdp.send('Page.getInstallabilityErrors');
+    check(install.installabilityErrors.length === 0,
+          'the site installs as an app' + install.installabilityErrors.map((e) => ': ' + e.errorId).join(''));
 
     check(await game.scene('MainMenu', 20000), 'the main menu comes after the splash');
     await page.waitForTimeout(1500);
