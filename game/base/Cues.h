@@ -3,12 +3,17 @@
 // flag, …) run one after another on a node. The screen says what each instant cue does.
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "engine/core/action.h"
 #include "engine/core/math.h"
 #include "engine/core/node.h"
+#include "engine/core/particle.h"
+#include "engine/core/timeline.h"
+#include "game/base/SceneKit.h"
+#include "game/base/loadAd.h"
 
 namespace game {
 
@@ -129,6 +134,53 @@ void runCues(engine::Node& runner, bool onLayer, const CueList<Flags>& cues,
         }
     }
     runner.runAction(act::sequence(std::move(steps)));
+}
+
+/// What the cues that mean the same on every screen act on; a missing timeline or particle
+/// system is skipped.
+template <class Flags>
+struct CueStage {
+    loadAd& layer;
+    Flags& flags;
+    std::shared_ptr<engine::Timeline> scene{}, kitty{}, breath{}, strip{};
+    engine::ParticleSystem* burst = nullptr;
+    engine::ParticleSystem* sparkle = nullptr;
+};
+
+/// Applies a cue that means the same on every screen: sounds, the expression, the sparkle and the
+/// burst, the scene, kitty, breathing and strip timelines, flags and counts, the touch gate.
+/// False for the kinds each screen gives its own meaning (nodes, the hand, steps, the finish).
+template <class Flags>
+bool applyStageCue(const CueStage<Flags>& s, const Cue<Flags>& c) {
+    using K = typename Cue<Flags>::Kind;
+    switch (c.kind) {
+        case K::sound: s.layer.playEffect(c.name); return true;
+        case K::soundLoop: s.layer.playEffect(c.name, true); return true;
+        case K::stopSounds: s.layer.stopAllEffect(); return true;
+        case K::sparkle:
+            if (s.sparkle) s.sparkle->resetSystem();
+            s.layer.playEffect("sounds/completion.mp3");
+            return true;
+        case K::burst:
+            if (s.burst) s.burst->resetSystem();
+            return true;
+        case K::expression: playExpression(s.layer); return true;
+        case K::scene: play(s.scene, c.name, false); return true;
+        case K::sceneLoop: play(s.scene, c.name, true); return true;
+        case K::kitty: play(s.kitty, c.name, false); return true;
+        case K::kittyLoop: play(s.kitty, c.name, true); return true;
+        case K::kittyPause: pauseAt(s.kitty, c.frame); return true;
+        case K::breathLoop: play(s.breath, c.name, true); return true;
+        case K::breathPause: pauseAt(s.breath, c.frame); return true;
+        case K::strip: play(s.strip, c.name, false); return true;
+        case K::stripLoop: play(s.strip, c.name, true); return true;
+        case K::stripPause: pauseAt(s.strip, c.frame); return true;
+        case K::setFlag: s.flags.*c.flag = true; return true;
+        case K::clearFlag: s.flags.*c.flag = false; return true;
+        case K::setCount: s.flags.*c.count = int(c.value); return true;
+        case K::openGate: s.layer.enableSceneTouch(); return true;
+        default: return false;
+    }
 }
 
 }  // namespace game

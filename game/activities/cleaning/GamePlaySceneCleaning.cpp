@@ -411,24 +411,21 @@ void GamePlaySceneCleaning::runCues(Node* runner, const RoomCues& cues) {
 }
 
 void GamePlaySceneCleaning::applyCue(const RoomCue& c) {
+    const CueStage<Stages> stage{.layer = *this,
+                                 .flags = stages_,
+                                 .scene = sceneTimeline_,
+                                 .kitty = kittyAction_,
+                                 .breath = kittyBreathing_,
+                                 .strip = btnsTimeline_,
+                                 .burst = burst_};
+    if (applyStageCue(stage, c)) return;
     using K = RoomCue::Kind;
     switch (c.kind) {
-        case K::sound: playEffect(c.name); break;
-        case K::soundLoop: playEffect(c.name, true); break;
-        case K::stopSounds: stopAllEffect(); break;
-        case K::burst: burst(); break;
-        case K::expression: playExpression(); break;
-        case K::scene: playScene(c.name); break;
-        case K::sceneLoop: playScene(c.name, true); break;
-        case K::strip: playStrip(c.name); break;
-        case K::stripLoop: playStrip(c.name, true); break;
-        case K::stripPause: pauseStrip(c.frame); break;
         case K::show: setShown(root_ ? root_->findPath(c.name) : nullptr, true); break;
         case K::hide: setShown(root_ ? root_->findPath(c.name) : nullptr, false); break;
         case K::place:
             if (Node* n = root_ ? root_->findPath(c.name) : nullptr) n->setPosition(c.point);
             break;
-        case K::setFlag: stages_.*c.flag = true; break;
         case K::step: startCollection(Collection(int(c.value))); break;
         case K::finish: finish(); break;
         default: break;

@@ -296,7 +296,7 @@ const Self::HairCues Self::kOpening{
 /// The scissors touched the head: the cut hair fades (on "hairCut"), then the first grid button.
 const Self::HairCues Self::kScissorCut{
     cue::soundLoop("sounds/spa/scissor.mp3"), cue::scene("scissorMove"), cue::fadeOut(2.5), cue::wait(0.5),
-    cue::stopSounds(), cue::kitty("ani1"), cue::expression(), cue::sound(kCompletion), cue::sparkle(),
+    cue::stopSounds(), cue::kitty("ani1"), cue::expression(), cue::sparkle(),
     cue::wait(1), cue::sceneLoop("btnAni1"), cue::set(&Self::btn1Ready),
 };
 
@@ -864,19 +864,14 @@ void Self::runCues(Node& runner, const HairCues& cues) {
 }
 
 void Self::applyCue(const HairCue& c) {
-    using K = HairCue::Kind;
-    switch (c.kind) {
-        case K::sound: playEffect(c.name); break;
-        case K::soundLoop: playEffect(c.name, true); break;
-        case K::stopSounds: stopAllEffect(); break;
-        case K::expression: playExpression(); break;
-        case K::scene: playScene(c.name, false); break;
-        case K::sceneLoop: playScene(c.name, true); break;
-        case K::kitty: playKitty(c.name, false); break;
-        case K::sparkle: restart(shineStars_); break;
-        case K::setFlag: this->*c.flag = true; break;
-        default: break;
-    }
+    applyStageCue(CueStage<Self>{.layer = *this,
+                                 .flags = *this,
+                                 .scene = sceneTimeline_,
+                                 .kitty = kittyAction_,
+                                 .breath = kittyBreathing_,
+                                 .burst = burst_,
+                                 .sparkle = shineStars_},
+                  c);
 }
 
 // ---- Small shared steps ------------------------------------------------------------------------

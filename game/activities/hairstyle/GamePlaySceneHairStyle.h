@@ -100,7 +100,7 @@ private:
 
     /// Runs the cues on the node (on the layer itself a fade only waits).
     void runCues(engine::Node& runner, const HairCues& cues);
-    /// The cues the screen gives meaning to: sounds, timelines, flags.
+    /// Applies a cue; hair styling gives no kind a meaning of its own.
     void applyCue(const HairCue& c);
 
     // Small shared steps

@@ -374,29 +374,16 @@ void GamePlaySceneSpa::runCues(Node* runner, const spa::Cues& cues) {
 }
 
 void GamePlaySceneSpa::applyCue(const spa::Cue& c) {
+    const CueStage<spa::Flags> stage{.layer = *this,
+                                     .flags = flags_,
+                                     .scene = sceneTimeline_,
+                                     .kitty = kittyAction_,
+                                     .breath = kittyBreathing_,
+                                     .burst = burst_,
+                                     .sparkle = shineStars_};
+    if (applyStageCue(stage, c)) return;
     using K = spa::Cue::Kind;
     switch (c.kind) {
-        case K::wait:
-        case K::slide:
-        case K::fadeOut:
-        case K::strip:
-        case K::stripLoop:
-        case K::stripPause:
-        case K::burst:
-        case K::place:
-        case K::step: break;
-        case K::sound: playEffect(c.name); break;
-        case K::soundLoop: playEffect(c.name, true); break;
-        case K::stopSounds: stopAllEffect(); break;
-        case K::sparkle: stepDoneSparkle(); break;
-        case K::expression: game::playExpression(*this); break;
-        case K::scene: play(sceneTimeline_, c.name, false); break;
-        case K::sceneLoop: play(sceneTimeline_, c.name, true); break;
-        case K::kitty: play(kittyAction_, c.name, false); break;
-        case K::kittyLoop: play(kittyAction_, c.name, true); break;
-        case K::kittyPause: pauseAt(kittyAction_, c.frame); break;
-        case K::breathLoop: play(kittyBreathing_, c.name, true); break;
-        case K::breathPause: pauseAt(kittyBreathing_, c.frame); break;
         case K::show:
             if (Node* n = node(c.name)) n->setVisible(true);
             break;
@@ -417,17 +404,9 @@ void GamePlaySceneSpa::applyCue(const spa::Cue& c) {
         case K::handHide:
             if (handPointer_) handPointer_->setVisible(false);
             break;
-        case K::setFlag: flags_.*c.flag = true; break;
-        case K::clearFlag: flags_.*c.flag = false; break;
-        case K::setCount: flags_.*c.count = int(c.value); break;
-        case K::openGate: enableSceneTouch(); break;
         case K::finish: finish(); break;
+        default: break;
     }
-}
-
-void GamePlaySceneSpa::stepDoneSparkle() {
-    if (shineStars_) shineStars_->resetSystem();
-    playEffect(kCompletionSound);
 }
 
 void GamePlaySceneSpa::showHand(Vec2 at) { showAt(handPointer_, at); }

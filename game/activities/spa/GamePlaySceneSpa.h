@@ -75,7 +75,6 @@ private:
     void runCues(engine::Node* node, const spa::Cues& cues);
     /// Does an instant cue now (a wait, slide or fade does nothing here).
     void applyCue(const spa::Cue& c);
-    void stepDoneSparkle();
     void showHand(engine::Vec2 at);
 
     engine::Node* node(const char* name) const;
