@@ -11,7 +11,8 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
 sys.path.insert(0, HERE)
-from kit.kit import HUES, PALETTE, Svg, button_disc, el, fmt, highlight  # noqa: E402
+from kit.kit import (FURS, HUES, PALETTE, Svg, button_disc, el, fmt, highlight, kitty_ear,  # noqa: E402
+                     kitty_head, kitty_paw)
 import buttons  # noqa: E402
 import words  # noqa: E402
 
@@ -238,8 +239,9 @@ def icon_play(hue):
     return [el("path", d="M-14 -22 L24 0 L-14 22 Z", **buttons.WHITE)]
 
 
-def panel(w, h, rel, lines, hue="pink", sub=None, stars=0, text_lines=0):
-    """A grown-ups' dialog card: words as paths, optional stars or grey text lines."""
+def panel(w, h, rel, lines, hue="pink", sub=None, stars=0, text_lines=0, picture=None):
+    """A grown-ups' dialog card: words as paths, optional stars or grey text lines, or a
+    picture(svg, top) drawn under the words."""
     light, base, deep, line = HUES[hue]
     svg = Svg(w, h)
     fill = svg.linear([(0, "#FFFFFF"), (1, PALETTE["cream"])], x2=0, y2=1, stem="card")
@@ -259,7 +261,24 @@ def panel(w, h, rel, lines, hue="pink", sub=None, stars=0, text_lines=0):
     for k in range(text_lines):
         ww = (w - 120) * (0.92 if k % 3 else 0.75)
         svg.add(el("rect", x=60, y=y + k * 26, width=ww, height=10, rx=5, fill=PALETTE["silver_base"]))
+    if picture:
+        picture(svg, y)
     save(svg, rel)
+
+
+def waving_kitty(svg, cx, top):
+    """The ginger kitty's head waving goodbye, for the space between the question and its buttons."""
+    fur = FURS["ginger"]
+    cy = top + 44
+    for s in (-1, 1):
+        kitty_ear(svg, cx + s * 34 - 16, cy - 58, cx + s * 34 + 16, cy - 18, fur, side=s)
+    kitty_head(svg, cx, cy, 46, 38, fur, eyes="auto", nose="auto", mouth="auto")
+    px, py = cx + 56, cy - 4   # the raised paw against the cheek
+    kitty_paw(svg, px, py, 16, 19, fur)
+    for k, r in enumerate((24, 32)):
+        svg.add(el("path", d="M%s %s A%s %s 0 0 1 %s %s" % (fmt(px + r * 0.5), fmt(py - r * 0.87), r, r,
+                                                           fmt(px + r), fmt(py)),
+                   fill="none", stroke=fur.line, stroke_width=2.5, stroke_linecap="round", opacity=0.6 - k * 0.2))
 
 
 def promo_card(rel, w, h):
@@ -308,7 +327,8 @@ def menus():
     panel(520, 330, m + "rateusPanel.svg", ["Do you like", "Velvet Meadow?"], sub="Rate us!", stars=5)
     pill(150, 80, "mint", m + "rateYes.svg", icon=buttons.icon_tick, label="Yes")
     pill(150, 80, "coral", m + "rateNo.svg", icon=buttons.icon_cross, label="No")
-    panel(520, 320, m + "exitPanel.svg", ["Leave the game?"], hue="lilac")
+    panel(520, 320, m + "exitPanel.svg", ["Leave the game?"], hue="lilac",
+          picture=lambda svg, y: waving_kitty(svg, 260, y))
     pill(160, 90, "coral", m + "exitYes.svg", icon=icon_leave, label="Yes")
     pill(160, 90, "mint", m + "exitNo.svg", icon=icon_play, label="No")
     promo_card(m + "adImage.svg", 600, 380)
