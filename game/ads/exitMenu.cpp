@@ -95,29 +95,16 @@ void exitMenu::open() {
     // A close just before must not let go of the gate under the open dialog.
     stopActionByTag(kReopenGate);
     if (coveredLayer_) coveredLayer_->setScaleY(1.0f);
-    if (!holdsGate_) {
-        holdsGate_ = true;
-        gate::hold();
-    }
+    gateHold_.take();
     if (timeline_) timeline_->play("exitIn", false);
     if (menu_) menu_->setEnabled(false);
-}
-
-exitMenu::~exitMenu() {
-    if (holdsGate_) gate::forget();
-}
-
-void exitMenu::letGoOfGate() {
-    if (!holdsGate_) return;
-    holdsGate_ = false;
-    gate::release();
 }
 
 void exitMenu::close(bool fromKey) {
     shown_ = false;
     if (fromKey) Engine::current().bridge().send(NativeBridge::showAd);
     // The finger that tapped "no" lifts before the gate is let go.
-    auto reopen = act::sequence({act::delay(kReopenDelay), act::call([this] { letGoOfGate(); })});
+    auto reopen = act::sequence({act::delay(kReopenDelay), act::call([this] { gateHold_.letGo(); })});
     reopen->setTag(kReopenGate);
     runAction(reopen);
     if (timeline_) timeline_->play("exitOut", false);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/scene.h"
+#include "game/base/TouchGate.h"
 #include "game/base/loadAd.h"
 
 namespace engine {
@@ -19,7 +20,6 @@ public:
     static std::shared_ptr<exitMenu> createExitMenu(engine::Menu* menu, engine::Layer* coveredLayer);
 
     /// A dialog destroyed while open ends its hold of the touch gate.
-    ~exitMenu() override;
     const char* className() const override { return "exitMenu"; }
     using engine::Layer::init;
     bool init(engine::Menu* menu, engine::Layer* coveredLayer);
@@ -39,7 +39,6 @@ public:
 private:
     void open();
     void close(bool fromKey);
-    void letGoOfGate();
 
     engine::Menu* menu_ = nullptr;
     engine::Layer* coveredLayer_ = nullptr;
@@ -50,7 +49,7 @@ private:
     engine::Node* no_ = nullptr;
     bool shown_ = false;
     bool busy_ = false;
-    bool holdsGate_ = false;
+    gate::Hold gateHold_;
 };
 
 }  // namespace game

@@ -126,10 +126,7 @@ void mainAd::onKeyReleased(KeyCode key) {
     stopActionByTag(kReopenGate);
     if (privacyBtn_) privacyBtn_->setVisible(false);
     if (timeline_) timeline_->play("policyOutGoing", false);
-    if (!holdsGate_) {
-        holdsGate_ = true;
-        gate::hold();
-    }
+    gateHold_.take();
     if (menu_) menu_->setEnabled(false);
 }
 
@@ -143,22 +140,12 @@ bool mainAd::onTouchBegan(Touch& touch) {
     return false;
 }
 
-mainAd::~mainAd() {
-    if (holdsGate_) gate::forget();
-}
-
-void mainAd::letGoOfGate() {
-    if (!holdsGate_) return;
-    holdsGate_ = false;
-    gate::release();
-}
-
 void mainAd::closeExit() {
     exitShown_ = false;
     // The menu's own start-up wait may have been cut short by the dialog: the gate opens.
     auto reopen = act::sequence({act::delay(0.5), act::call([this] {
                                      enableSceneTouch();
-                                     letGoOfGate();
+                                     gateHold_.letGo();
                                      if (menu_) menu_->setEnabled(true);
                                  })});
     reopen->setTag(kReopenGate);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/scene.h"
+#include "game/base/TouchGate.h"
 #include "game/base/loadAd.h"
 
 namespace engine {
@@ -20,7 +21,6 @@ public:
     static std::shared_ptr<mainAd> createmainAd(engine::Menu* menu, engine::Layer* coveredLayer);
 
     /// Destroyed with its exit dialog open, it ends its hold of the touch gate.
-    ~mainAd() override;
     const char* className() const override { return "mainAd"; }
     using engine::Layer::init;
     bool init(engine::Menu* menu, engine::Layer* coveredLayer);
@@ -41,7 +41,6 @@ public:
     engine::Node* exitPanel() const { return text_; }
 
 private:
-    void letGoOfGate();
     void closeExit();
 
     engine::Menu* menu_ = nullptr;
@@ -68,7 +67,7 @@ private:
     engine::Node* no_ = nullptr;
 
     bool exitShown_ = false;
-    bool holdsGate_ = false;
+    gate::Hold gateHold_;
     bool busy_ = false;
     bool isOnMain_ = false;
     bool downloadExitImageComplete_ = false;

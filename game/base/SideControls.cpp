@@ -61,25 +61,22 @@ void SideControls::add(loadAd& layer, const SideControlsDef& def) {
 
 bool SideControls::touchBegan(Vec2 p, Vec2 w) {
     if (!layer_) return false;
-    if (pressed(home_, p)) {
-        goHome();
-        return true;
-    }
-    if (pressed(next_, p)) {
-        goNext();
-        return true;
-    }
-    if (pressed(camera_, p)) {
-        takePhoto();
-        return true;
-    }
-    if (hitInPanel(save_, w)) {
-        save();
-        return true;
-    }
-    if (hitInPanel(cross_, w)) {
-        cross();
-        return true;
+    // In the order they are examined; the panel's buttons are tested in the panel's space.
+    using Press = void (SideControls::*)();
+    const struct {
+        Node* button;
+        bool inPanel;
+        Press press;
+    } controls[] = {
+        {home_, false, &SideControls::goHome},   {next_, false, &SideControls::goNext},
+        {camera_, false, &SideControls::takePhoto}, {save_, true, &SideControls::save},
+        {cross_, true, &SideControls::cross},
+    };
+    for (const auto& c : controls) {
+        if (c.inPanel ? hitInPanel(c.button, w) : pressed(c.button, p)) {
+            (this->*c.press)();
+            return true;
+        }
     }
     return false;
 }

@@ -11,7 +11,6 @@
 namespace engine {
 class Node;
 class ParticleSystem;
-class Sprite;
 class Timeline;
 }  // namespace engine
 

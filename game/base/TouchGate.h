@@ -14,4 +14,29 @@ void release();
 void forget();
 bool held();
 
+/// One dialog's hold: taken once however often it opens, let go once, forgotten when the dialog
+/// goes while holding.
+class Hold {
+public:
+    Hold() = default;
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+    ~Hold() {
+        if (holding_) forget();
+    }
+    void take() {
+        if (holding_) return;
+        holding_ = true;
+        hold();
+    }
+    void letGo() {
+        if (!holding_) return;
+        holding_ = false;
+        release();
+    }
+
+private:
+    bool holding_ = false;
+};
+
 }  // namespace game::gate
