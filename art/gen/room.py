@@ -1069,14 +1069,23 @@ def draw_basket_icon(svg, sh=False):
     svg.add(el("rect", x=8, y=36, width=84, height=12, rx=6, fill=wl, stroke=wline, stroke_width=4.5))
 
 
-def task_icon(name, draw, bw, bh, rot=0):
+def task_icon(name, draw, bw, bh, rot=0, seen=None):
+    """seen: where the drawing shows in the icon as drawn plainly (centre x, y, width, height):
+    it is then centred and grown to fill the button's inner ring."""
     S = 52
     svg = Svg(S, S)
     k = S / max(bw, bh) * 0.98
+    if seen:
+        cx, cy, w, h = seen
+        z = max(1.0, 46 / max(w, h))
+        svg.add("<g %s>" % attrs(transform="translate(%s %s) scale(%s) translate(%s %s)" % (
+            fmt(S / 2), fmt(S / 2), fmt(z), fmt(-cx), fmt(-cy))))
     svg.add("<g %s>" % attrs(transform="translate(%s %s) scale(%s)" % (
         fmt((S - bw * k) / 2), fmt((S - bh * k) / 2), fmt(k))))
     draw(svg, sh=False)
     svg.add("</g>")
+    if seen:
+        svg.add("</g>")
     save(svg, name)
 
 
@@ -1092,11 +1101,11 @@ def task_buttons():
     svg.add("</g>")
     svg.add(el("circle", cx=S / 2, cy=S / 2 - 1.5, r=r - 6, fill="none", stroke=light, stroke_width=2))
     save(svg, "btnBg")
-    task_icon("icon1", draw_bin_icon, 100, 100)
+    task_icon("icon1", draw_bin_icon, 100, 100, seen=(26, 29.5, 34, 41))
     task_icon("icon2", draw_basket_icon, 100, 100)
-    task_icon("icon3", draw_hand_brush, 100, 80)
+    task_icon("icon3", draw_hand_brush, 100, 80, seen=(27.75, 29, 44.5, 32))
     task_icon("icon4", draw_mop, 100, 80)
-    task_icon("icon5", draw_feather_duster, 84, 100)
+    task_icon("icon5", draw_feather_duster, 84, 100, seen=(28.25, 28.25, 33.5, 41.5))
     # the strip: a tab fixed to the right edge
     W, H = 84, 600
     svg = Svg(W, H)
