@@ -4,6 +4,7 @@
 
 #include "engine/core/action.h"
 #include "engine/core/engine.h"
+#include "engine/core/event_dispatcher.h"
 #include "engine/core/layout.h"
 #include "engine/core/particle.h"
 #include "engine/core/sprite.h"
@@ -57,6 +58,17 @@ void SideControls::add(loadAd& layer, const SideControlsDef& def) {
     }
     camera_ = addButton(layer, "camera.png", "cameraButton", def.camera, 3);
     if (camera_ && def.cameraHidden) camera_->setScale(0);
+}
+
+std::optional<TouchAt> SideControls::began(const Touch& touch, ParticleSystem* trail) {
+    if (!layer_ || !layer_->isSceneTouchEnable()) return std::nullopt;
+    const TouchAt at{.local = layer_->toNode(touch.location), .world = touch.location};
+    if (trail) {
+        trail->setPosition(at.local);
+        trail->resetSystem();
+    }
+    if (touchBegan(at.local, at.world)) return std::nullopt;
+    return at;
 }
 
 bool SideControls::touchBegan(Vec2 p, Vec2 w) {

@@ -4,11 +4,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/core/math.h"
 #include "engine/core/scene.h"
 
 namespace engine {
+struct Touch;
 class Node;
 class ParticleSystem;
 class Timeline;
@@ -34,6 +36,11 @@ struct SideControlsDef {
     unsigned nextActivity = 0;
 };
 
+/// Where an activity's touch began: in the layer's space and in the world's.
+struct TouchAt {
+    engine::Vec2 local, world;
+};
+
 class SideControls {
 public:
     /// Adds "homeButton", "nextButton", the sound button, the photo panel and "cameraButton" to
@@ -45,9 +52,10 @@ public:
     /// Called when the controls come back after a capture.
     std::function<void()> onControlsBack;
 
-    /// A touch that began at p (layer space; w: world): true when a control took it, and the
-    /// touch goes no further.
-    bool touchBegan(engine::Vec2 p, engine::Vec2 w);
+    /// The start of every activity's touch: with the scene touch gate open, the trail particle
+    /// restarts under the finger and the controls look first. Nothing when the gate is closed or
+    /// a control took the touch: it goes no further.
+    std::optional<TouchAt> began(const engine::Touch& touch, engine::ParticleSystem* trail);
     /// The activity is done: the star sound, the level-complete popup, the sparkle particles
     /// restarted, and the controls collapse.
     void finish(unsigned activity, engine::ParticleSystem* sparkle);
@@ -61,6 +69,7 @@ public:
     engine::Node* camera() const { return camera_; }
 
 private:
+    bool touchBegan(engine::Vec2 p, engine::Vec2 w);
     void goHome();
     void goNext();
     void takePhoto();

@@ -439,16 +439,9 @@ void GamePlaySceneCleaning::finish() {
 // ---- Touch began --------------------------------------------------------------------------------
 
 bool GamePlaySceneCleaning::onTouchBegan(Touch& touch) {
-    if (!isSceneTouchEnable()) return false;
-
-    const Vec2 w = touch.location;
-    const Vec2 p = toNode(w);
-    if (trail_) {
-        trail_->setPosition(p);
-        trail_->resetSystem();
-    }
-
-    if (sideControls_.touchBegan(p, w)) return false;
+    const auto at = sideControls_.began(touch, trail_);
+    if (!at) return false;
+    const Vec2 p = at->local;
 
     if (task(1) && hit(btn_[0], p)) {
         playEffect("sounds/selection.mp3");

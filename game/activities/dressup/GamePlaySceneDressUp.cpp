@@ -206,15 +206,9 @@ void GamePlaySceneDressUp::gridFunOut() {
 // ---- Touch began -------------------------------------------------------------------------------
 
 bool GamePlaySceneDressUp::onTouchBegan(Touch& touch) {
-    if (!isSceneTouchEnable()) return false;
-    const Vec2 w = touch.location;
-    const Vec2 p = toNode(w);
-
-    if (trail_) {
-        trail_->setPosition(p);
-        trail_->resetSystem();
-    }
-    if (sideControls_.touchBegan(p, w)) return false;
+    const auto at = sideControls_.began(touch, trail_);
+    if (!at) return false;
+    const Vec2 w = at->world, p = at->local;
 
     if (doneEnabled_ && hit(doneBtn_, p)) doneTapped();
 

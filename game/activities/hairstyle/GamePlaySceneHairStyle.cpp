@@ -498,15 +498,9 @@ void Self::onEnterTransitionDidFinish() {
 // ---- Touch began -------------------------------------------------------------------------------
 
 bool Self::onTouchBegan(Touch& touch) {
-    if (!isSceneTouchEnable()) return false;
-    const Vec2 w = touch.location;
-    const Vec2 p = toNode(w);
-
-    if (trail_) {
-        trail_->setPosition(p);
-        trail_->resetSystem();
-    }
-    if (sideControls_.touchBegan(p, w)) return false;
+    const auto at = sideControls_.began(touch, trail_);
+    if (!at) return false;
+    const Vec2 w = at->world, p = at->local;
 
     for (int t = 0; t < 5; ++t) pickUp(kTools[t], p);
     gridTouched(kGrids[0], p, w);

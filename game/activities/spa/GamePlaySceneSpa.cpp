@@ -215,16 +215,10 @@ void GamePlaySceneSpa::onEnterTransitionDidFinish() {
 // ---- Touch began -------------------------------------------------------------------------------
 
 bool GamePlaySceneSpa::onTouchBegan(Touch& touch) {
-    if (!isSceneTouchEnable()) return false;
     if (flags_.bannerWait) return false;
-    const Vec2 g = touch.location;
-    const Vec2 p = toNode(g);
-
-    if (trail_) {
-        trail_->setPosition(p);
-        trail_->resetSystem();
-    }
-    if (sideControls_.touchBegan(p, g)) return false;
+    const auto at = sideControls_.began(touch, trail_);
+    if (!at) return false;
+    const Vec2 g = at->world, p = at->local;
 
     for (const spa::Step& step : spa::steps()) {
         if (step.tap) tapStep(*step.tap, p, g);
