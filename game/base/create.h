@@ -4,6 +4,8 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/scene.h"
+
 namespace game {
 
 /// Emits the trace event "layer" {"class": className}.
@@ -17,6 +19,22 @@ std::shared_ptr<T> create(A&&... args) {
     traceLayerCreated(obj->className());
     if (!obj->init(std::forward<A>(args)...)) return nullptr;
     return obj;
+}
+
+/// A scene holding a new T (the scene alone when T fails to initialise).
+template <class T>
+engine::Scene::Ptr sceneOf() {
+    auto scene = engine::Scene::create();
+    if (auto layer = create<T>()) scene->addChild(layer);
+    return scene;
+}
+
+/// A scene with a physics world holding a new T, which is given the world.
+template <class T>
+engine::Scene::Ptr physicsSceneOf() {
+    auto scene = engine::Scene::createWithPhysics();
+    if (auto layer = create<T>(scene->physicsWorld())) scene->addChild(layer);
+    return scene;
 }
 
 }  // namespace game

@@ -33,12 +33,7 @@ ParticleSystem* addStoppedParticle(Node* layer, const char* file, Vec2 pos, int 
 
 }  // namespace
 
-Scene::Ptr GamePlayScenceSelection::createScene() {
-    auto scene = Scene::createWithPhysics();
-    auto layer = game::create<GamePlayScenceSelection>(scene->physicsWorld());
-    if (layer) scene->addChild(layer);
-    return scene;
-}
+Scene::Ptr GamePlayScenceSelection::createScene() { return physicsSceneOf<GamePlayScenceSelection>(); }
 
 bool GamePlayScenceSelection::init(PhysicsWorld* world) {
     if (!loadAd::init()) return false;

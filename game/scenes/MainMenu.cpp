@@ -56,11 +56,7 @@ bool isPlainHost(std::string_view s) {
 
 }  // namespace
 
-Scene::Ptr MainMenu::createScene() {
-    auto scene = Scene::create();
-    scene->addChild(game::create<MainMenu>());
-    return scene;
-}
+Scene::Ptr MainMenu::createScene() { return sceneOf<MainMenu>(); }
 
 std::string MainMenu::storePageUrl() {
     auto& engine = Engine::current();

@@ -8,11 +8,7 @@
 
 namespace game {
 
-engine::Scene::Ptr Policy::createScene() {
-    auto scene = engine::Scene::create();
-    scene->addChild(game::create<Policy>());
-    return scene;
-}
+engine::Scene::Ptr Policy::createScene() { return sceneOf<Policy>(); }
 
 bool Policy::init() {
     if (!loadAd::init()) return false;

@@ -14,11 +14,7 @@ namespace {
 const char* const kLoadingFile = "promotion/loadingSc.csb";
 }  // namespace
 
-engine::Scene::Ptr Splash::createScene() {
-    auto scene = engine::Scene::create();
-    scene->addChild(game::create<Splash>());
-    return scene;
-}
+engine::Scene::Ptr Splash::createScene() { return sceneOf<Splash>(); }
 
 bool Splash::init() {
     if (!loadAd::init()) return false;

@@ -226,12 +226,7 @@ const RoomCues kSewings[2] = {
 
 // ---- Creation -----------------------------------------------------------------------------------
 
-Scene::Ptr GamePlaySceneCleaning::createScene() {
-    auto scene = Scene::createWithPhysics();
-    auto layer = game::create<GamePlaySceneCleaning>(scene->physicsWorld());
-    if (layer) scene->addChild(layer);
-    return scene;
-}
+Scene::Ptr GamePlaySceneCleaning::createScene() { return physicsSceneOf<GamePlaySceneCleaning>(); }
 
 bool GamePlaySceneCleaning::init(PhysicsWorld* world) {
     if (!loadAd::init()) return false;

@@ -40,12 +40,7 @@ void restart(ParticleSystem* p) {
 
 // ---- Creation ----------------------------------------------------------------------------------
 
-Scene::Ptr GamePlaySceneDressUp::createScene() {
-    auto scene = Scene::create();
-    auto layer = game::create<GamePlaySceneDressUp>();
-    if (layer) scene->addChild(layer);
-    return scene;
-}
+Scene::Ptr GamePlaySceneDressUp::createScene() { return sceneOf<GamePlaySceneDressUp>(); }
 
 bool GamePlaySceneDressUp::init() {
     if (!loadAd::init()) return false;

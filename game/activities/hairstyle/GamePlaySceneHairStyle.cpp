@@ -308,12 +308,7 @@ const Self::HairCues Self::kRollerComing{
 
 // ---- Creation -----------------------------------------------------------------------------------
 
-Scene::Ptr Self::createScene() {
-    auto scene = Scene::createWithPhysics();
-    auto layer = game::create<Self>(scene->physicsWorld());
-    if (layer) scene->addChild(layer);
-    return scene;
-}
+Scene::Ptr Self::createScene() { return physicsSceneOf<Self>(); }
 
 bool Self::init(PhysicsWorld* world) {
     if (!loadAd::init()) return false;

@@ -95,12 +95,7 @@ constexpr KittyLayer kKittyLayers[] = {
 
 // ---- Construction ------------------------------------------------------------------------------
 
-Scene::Ptr GamePlaySceneSpa::createScene() {
-    auto scene = Scene::createWithPhysics();
-    auto layer = create(scene->physicsWorld());
-    if (layer) scene->addChild(layer);
-    return scene;
-}
+Scene::Ptr GamePlaySceneSpa::createScene() { return physicsSceneOf<GamePlaySceneSpa>(); }
 
 std::shared_ptr<GamePlaySceneSpa> GamePlaySceneSpa::create(PhysicsWorld* world) {
     return game::create<GamePlaySceneSpa>(world);
