@@ -215,7 +215,8 @@ def cleaning():
     ear("cleaning/kittyEar.svg", 36, 44, g)
     eye("cleaning/kittyEye.svg", 26, 30, g)
     nose("cleaning/kittyNose.svg", 16, 12)
-    tail("cleaning/kittyTail.svg", 24, 110, g)
+    # its base sits left of the pivot, behind the body, so the tail curls out beside her
+    tail("cleaning/kittyTail.svg", 56, 110, g, base=0.2, thick=10)
     paw("cleaning/kittyPaw.svg", 34, 24, g)
 
 
@@ -231,7 +232,7 @@ def dressup():
         # the right arm is folded across the tummy: it ends at its paw (and the bangle)
         limb("dressup/%sArmFold.svg" % who, 28, 52, fur, pad=False)
         paw("dressup/%sPaw.svg" % who, 34, 30, fur)
-        tail("dressup/%sTail.svg" % who, 30, 110, fur)
+        tail("dressup/%sTail.svg" % who, 60, 110, fur, base=0.2, thick=11)  # base behind the body
 
 
 if __name__ == "__main__":
