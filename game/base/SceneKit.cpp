@@ -5,8 +5,10 @@
 #include <cstdlib>
 
 #include "engine/core/action.h"
+#include "engine/core/engine.h"
 #include "engine/core/layout.h"
 #include "engine/core/particle.h"
+#include "engine/core/physics.h"
 #include "engine/core/sprite.h"
 #include "engine/core/timeline.h"
 #include "game/base/loadAd.h"
@@ -14,6 +16,14 @@
 namespace game {
 
 using namespace engine;
+
+void addScreenEdges(Node& layer) {
+    const Size visible = Engine::current().director().visibleSize();
+    auto edges = Node::create();
+    edges->setPosition(visible.width / 2, visible.height / 2);
+    edges->setPhysicsBody(PhysicsBody::createEdgeBox(visible, PhysicsMaterial{}, 3));
+    layer.addChild(edges);
+}
 
 std::shared_ptr<Timeline> runTimeline(Node* node, const std::string& file) {
     if (!node) return nullptr;

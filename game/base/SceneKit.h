@@ -44,6 +44,9 @@ engine::ParticleSystem* addParticles(engine::Node& layer, const char* file, cons
 /// The bobbing hand pointer "handPointer", hidden, on the layer at z 7.
 engine::Sprite* addHandPointer(loadAd& layer);
 
+/// A static edge box the size of the visible screen, on the layer (the screens' physics walls).
+void addScreenEdges(engine::Node& layer);
+
 /// The black band above the design area, over everything but popups (z 20).
 engine::Sprite* addBlackBand(engine::Node& layer);
 /// One of the kitty's nine expression sounds, at random.

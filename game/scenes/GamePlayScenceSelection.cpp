@@ -42,11 +42,7 @@ bool GamePlayScenceSelection::init(PhysicsWorld* world) {
     busy_ = false;
 
     world_ = world;
-    const Size visible = engine.director().visibleSize();
-    auto edges = Node::create();
-    edges->setPosition(visible.width / 2, visible.height / 2);
-    edges->setPhysicsBody(PhysicsBody::createEdgeBox(visible, PhysicsMaterial{}, 3));
-    addChild(edges);
+    addScreenEdges(*this);
 
     listenForContacts();
     engine.events().setAccelerometerEnabled(true);

@@ -341,11 +341,7 @@ void GamePlaySceneCleaning::addSideControls() {
 
 void GamePlaySceneCleaning::setPhyWorld(PhysicsWorld* world) {
     world_ = world;
-    const Size visible = Engine::current().director().visibleSize();
-    auto edge = Node::create();
-    edge->setPosition(visible.width / 2, visible.height / 2);
-    edge->setPhysicsBody(PhysicsBody::createEdgeBox(visible, PhysicsMaterial{}, 3));
-    addChild(edge);
+    addScreenEdges(*this);
 }
 
 // ---- Entry --------------------------------------------------------------------------------------

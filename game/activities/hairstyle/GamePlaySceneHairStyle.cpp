@@ -340,11 +340,7 @@ bool Self::init(PhysicsWorld* world) {
 
 void Self::setPhyWorld(PhysicsWorld* world) {
     world_ = world;
-    const Size visible = Engine::current().director().visibleSize();
-    auto edges = Node::create();
-    edges->setPhysicsBody(PhysicsBody::createEdgeBox(visible, PhysicsMaterial{}, 3));
-    edges->setPosition(visible.width / 2, visible.height / 2);
-    addChild(edges);
+    addScreenEdges(*this);
 }
 
 void Self::addSideControls() {

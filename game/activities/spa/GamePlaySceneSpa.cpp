@@ -103,11 +103,7 @@ std::shared_ptr<GamePlaySceneSpa> GamePlaySceneSpa::create(PhysicsWorld* world) 
 
 void GamePlaySceneSpa::setPhyWorld(PhysicsWorld* world) {
     world_ = world;
-    const Size visible = Engine::current().director().visibleSize();
-    auto edge = Node::create();
-    edge->setPhysicsBody(PhysicsBody::createEdgeBox(visible, PhysicsMaterial{}, 3.0f));
-    edge->setPosition(visible.width / 2, visible.height / 2);
-    addChild(edge);
+    addScreenEdges(*this);
 }
 
 bool GamePlaySceneSpa::init(PhysicsWorld* world) {
