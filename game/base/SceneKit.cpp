@@ -8,6 +8,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/layout.h"
 #include "engine/core/particle.h"
+#include "engine/core/scene.h"
 #include "engine/core/physics.h"
 #include "engine/core/sprite.h"
 #include "engine/core/timeline.h"
@@ -16,6 +17,13 @@
 namespace game {
 
 using namespace engine;
+
+void listenForPlay(Layer& layer) {
+    layer.listenForContacts();
+    Engine::current().events().setAccelerometerEnabled(true);
+    layer.listenForAcceleration();
+    layer.listenForTouches(true);
+}
 
 void addScreenEdges(Node& layer) {
     const Size visible = Engine::current().director().visibleSize();
@@ -76,6 +84,10 @@ ParticleSystem* addParticles(Node& layer, const char* file, const char* name, in
     particles->stopSystem();
     return particles.get();
 }
+
+ParticleSystem* addBurst(Node& layer) { return addParticles(layer, "particles/explosion.plist", "burstParticle", 5); }
+
+ParticleSystem* addTrail(Node& layer) { return addParticles(layer, "particles/moveParticle.plist", "trailParticle", 6); }
 
 Sprite* addHandPointer(loadAd& layer) {
     auto hand = Sprite::create("hand-XS.png");

@@ -8,6 +8,7 @@
 #include "engine/core/math.h"
 
 namespace engine {
+class Layer;
 class Node;
 class ParticleSystem;
 class Sprite;
@@ -41,8 +42,16 @@ void showAt(engine::Node* node, engine::Vec2 at);
 
 /// A stopped particle system of the file at the screen centre, named, on the layer at z.
 engine::ParticleSystem* addParticles(engine::Node& layer, const char* file, const char* name, int z);
+/// The burst particle "burstParticle" of a step done, stopped, at z 5.
+engine::ParticleSystem* addBurst(engine::Node& layer);
+/// The trail particle "trailParticle" that follows the finger, stopped, at z 6.
+engine::ParticleSystem* addTrail(engine::Node& layer);
 /// The bobbing hand pointer "handPointer", hidden, on the layer at z 7.
 engine::Sprite* addHandPointer(loadAd& layer);
+
+/// A play screen's input: physics contacts, the accelerometer (switched on) and single touches
+/// that go no further.
+void listenForPlay(engine::Layer& layer);
 
 /// A static edge box the size of the visible screen, on the layer (the screens' physics walls).
 void addScreenEdges(engine::Node& layer);

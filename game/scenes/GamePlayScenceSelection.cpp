@@ -44,10 +44,7 @@ bool GamePlayScenceSelection::init(PhysicsWorld* world) {
     world_ = world;
     addScreenEdges(*this);
 
-    listenForContacts();
-    engine.events().setAccelerometerEnabled(true);
-    listenForAcceleration();
-    listenForTouches(true);
+    listenForPlay(*this);
 
     engine.store().setInt(keys::GirlSelection, 0);
     busy_ = true;

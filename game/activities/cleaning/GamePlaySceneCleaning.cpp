@@ -236,10 +236,7 @@ bool GamePlaySceneCleaning::init(PhysicsWorld* world) {
     addBlackBand(*this);
     resetState();
     setPhyWorld(world);
-    listenForContacts();
-    engine.events().setAccelerometerEnabled(true);
-    listenForAcceleration();
-    listenForTouches(true);
+    listenForPlay(*this);
 
     if (auto root = layout::load("level3.csb")) {
         root_ = root.get();
@@ -271,8 +268,8 @@ void GamePlaySceneCleaning::resetState() {
 }
 
 void GamePlaySceneCleaning::addParticles() {
-    burst_ = game::addParticles(*this, "particles/explosion.plist", "burstParticle", 5);
-    trail_ = game::addParticles(*this, "particles/moveParticle.plist", "trailParticle", 6);
+    burst_ = addBurst(*this);
+    trail_ = addTrail(*this);
     for (int t = 0; t < ToolCount; ++t) {
         if (!root_) break;
         tools_[t].particle = dynamic_cast<ParticleSystem*>(root_->find(kTools[t].particle));

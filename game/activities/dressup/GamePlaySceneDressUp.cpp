@@ -62,7 +62,7 @@ bool GamePlaySceneDressUp::init() {
     heldItem_ = 0;
     heldCategory_ = 0;
 
-    trail_ = addParticles(*this, "particles/moveParticle.plist", "trailParticle", 6);
+    trail_ = addTrail(*this);
 
     auto root = layout::load(kLayout);
     root_ = root.get();

@@ -321,13 +321,10 @@ bool Self::init(PhysicsWorld* world) {
                     Vec2{-156.71f, 48.86f}, Vec2{-91.39f, 96.01f}, Vec2{-115.21f, 86.14f}};
 
     setPhyWorld(world);
-    listenForContacts();
-    listenForAcceleration();
-    engine.events().setAccelerometerEnabled(true);
-    listenForTouches(true);
+    listenForPlay(*this);
 
-    burst_ = addParticles(*this, "particles/explosion.plist", "burstParticle", 5);
-    trail_ = addParticles(*this, "particles/moveParticle.plist", "trailParticle", 6);
+    burst_ = addBurst(*this);
+    trail_ = addTrail(*this);
     rootHolder_ = layout::load(kLayout);
     root_ = rootHolder_.get();
     sceneTimeline_ = layout::timeline(kLayout);

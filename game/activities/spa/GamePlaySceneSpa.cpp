@@ -113,13 +113,10 @@ bool GamePlaySceneSpa::init(PhysicsWorld* world) {
     flags_ = {};
     setPhyWorld(world);
 
-    listenForContacts();
-    e.events().setAccelerometerEnabled(true);
-    listenForAcceleration();
-    listenForTouches(true);
+    listenForPlay(*this);
 
-    burst_ = addParticles(*this, "particles/explosion.plist", "burstParticle", 5);
-    trail_ = addParticles(*this, "particles/moveParticle.plist", "trailParticle", 6);
+    burst_ = addBurst(*this);
+    trail_ = addTrail(*this);
     rootHolder_ = layout::load(kLayout);
     root_ = rootHolder_.get();
 
