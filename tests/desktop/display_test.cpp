@@ -22,8 +22,9 @@ Outcome runWith(const std::string& env, int seconds, const std::string& extra = 
     const std::string dir = testing_support::freshDir("display");
     // A window run loads SDL's drivers, whose libraries leak once: as for the window tests, the
     // sanitized build checks these runs for memory errors only.
-    const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" " +
-                            env + " timeout " +
+    // The machine's own user configuration stays out: an empty one of the test's.
+    const std::string cmd = std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" ") +
+                            "XDG_CONFIG_HOME=" + dir + "/config " + env + " timeout " +
                             std::to_string(seconds) + " " + VM_BINARY + " --data-dir " + dir + "/data --assets " +
                             VM_ASSET_DIR + " " + extra + " > /dev/null 2> " + dir + "/err.txt";
     const int raw = std::system(cmd.c_str());

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/scenario.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -232,7 +234,9 @@ TEST_F(Sounds, TheTrackIsAStereoLoopOfAMinuteOrMore) {
 
 /// A 16-bit WAV of `frames` frames whose channel value at frame i is f(i).
 std::string writeWav(const std::string& name, int rate, int channels, size_t frames, double (*f)(size_t, int)) {
-    const fs::path path = fs::temp_directory_path() / ("vm_sounds_test_" + name + ".wav");
+    // A folder of this process's own: the normal and the sanitizer suite may run at once.
+    static const fs::path dir = testing_support::freshDir("sounds");
+    const fs::path path = dir / (name + ".wav");
     std::vector<int16_t> pcm;
     for (size_t i = 0; i < frames; ++i)
         for (int c = 0; c < channels; ++c) pcm.push_back(int16_t(std::lround(std::clamp(f(i * kRate / rate, c), -1.0, 1.0) * 32767)));

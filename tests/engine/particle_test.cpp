@@ -11,6 +11,7 @@
 
 #include "engine/core/engine.h"
 #include "tests/engine/fake_services.h"
+#include "tests/support/scenario.h"
 #include "engine/core/scene.h"
 
 namespace engine {
@@ -22,8 +23,7 @@ class ParticleTest : public ::testing::Test {
 protected:
     ParticleTest() {
         EngineServices s = quietServices(&logs);
-        const auto data = std::filesystem::temp_directory_path() / "vm_particle_test";
-        engine = std::make_unique<Engine>(VM_TEST_DATA, data.string(), std::move(s));
+        engine = std::make_unique<Engine>(VM_TEST_DATA, testing_support::freshDir("particle"), std::move(s));
         scene = Scene::create();
         engine->director().runWithScene(scene);
     }
