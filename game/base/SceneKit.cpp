@@ -40,6 +40,17 @@ std::shared_ptr<Timeline> runTimeline(Node* node, const std::string& file) {
     return timeline;
 }
 
+void runKittyTimelines(Node* kitty, const std::string& file, std::shared_ptr<Timeline>& action,
+                       std::shared_ptr<Timeline>& breathing, bool heldFirst) {
+    action = runTimeline(kitty, file);
+    breathing = runTimeline(kitty, file);
+    if (heldFirst) {
+        pauseAt(action, 0);
+        pauseAt(breathing, 0);
+    }
+    play(breathing, "breathing", true);
+}
+
 void play(const std::shared_ptr<Timeline>& timeline, const std::string& name, bool loop) {
     if (timeline) timeline->play(name, loop);
 }

@@ -21,6 +21,10 @@ class loadAd;
 
 /// Runs a timeline of the layout file on the node; nullptr when either is missing.
 std::shared_ptr<engine::Timeline> runTimeline(engine::Node* node, const std::string& file);
+/// A kitty's two timelines of its layout file, run on it: action, and breathing looping
+/// "breathing" (both held at frame 0 first when heldFirst). Null where the kitty or file is missing.
+void runKittyTimelines(engine::Node* kitty, const std::string& file, std::shared_ptr<engine::Timeline>& action,
+                       std::shared_ptr<engine::Timeline>& breathing, bool heldFirst = false);
 /// Plays a named animation of the timeline (nothing without one).
 void play(const std::shared_ptr<engine::Timeline>& timeline, const std::string& name, bool loop);
 /// As above; nothing for a null name.

@@ -281,9 +281,7 @@ void GamePlaySceneCleaning::startLayoutTimelines() {
     sceneTimeline_ = runTimeline(root_, "level3.csb");
     pauseAt(sceneTimeline_, 0);
     kitty_ = root_->find("kitty");
-    kittyAction_ = runTimeline(kitty_, "level3_Kitty.csb");
-    kittyBreathing_ = runTimeline(kitty_, "level3_Kitty.csb");
-    play(kittyBreathing_, "breathing", true);
+    runKittyTimelines(kitty_, "level3_Kitty.csb", kittyAction_, kittyBreathing_);
     btns_ = root_->find("btns");
     btnsTimeline_ = runTimeline(btns_, "level3_btns.csb");
     pauseAt(btnsTimeline_, 0);

@@ -91,17 +91,9 @@ bool GamePlaySceneDressUp::init() {
     for (int b = kFirstCategoryButton; b < kCategoryButtons; ++b) btn_[b] = find("btn" + std::to_string(b));
 
     kitty1_ = find("kitty1");
-    kittyAction_ = runTimeline(kitty1_, kKitty1Layout);
-    kittyBreathing_ = runTimeline(kitty1_, kKitty1Layout);
-    pauseAt(kittyAction_, 0);
-    pauseAt(kittyBreathing_, 0);
-    play(kittyBreathing_, "breathing", true);
+    runKittyTimelines(kitty1_, kKitty1Layout, kittyAction_, kittyBreathing_, true);
     kitty2_ = find("kitty2");
-    kitty2Action_ = runTimeline(kitty2_, kKitty2Layout);
-    kitty2Breathing_ = runTimeline(kitty2_, kKitty2Layout);
-    pauseAt(kitty2Action_, 0);
-    pauseAt(kitty2Breathing_, 0);
-    play(kitty2Breathing_, "breathing", true);
+    runKittyTimelines(kitty2_, kKitty2Layout, kitty2Action_, kitty2Breathing_, true);
 
     doneBtn_ = find("doneBtn");
     if (doneBtn_) doneBtn_->setScale(0);

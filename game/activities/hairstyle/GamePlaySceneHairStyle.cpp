@@ -433,14 +433,10 @@ void Self::findNodes() {
 void Self::startLayoutTimelines() {
     if (!root_) return;
     kitty1_ = root_->child("kitty1");
-    kittyAction_ = runTimeline(kitty1_, kKitty1);
-    kittyBreathing_ = runTimeline(kitty1_, kKitty1);
-    play(kittyBreathing_, "breathing", true);
+    runKittyTimelines(kitty1_, kKitty1, kittyAction_, kittyBreathing_);
 
     kitty2_ = root_->child("kitty2");
-    kitty2Action_ = runTimeline(kitty2_, kKitty2);
-    kitty2Breathing_ = runTimeline(kitty2_, kKitty2);
-    play(kitty2Breathing_, "breathing", true);
+    runKittyTimelines(kitty2_, kKitty2, kitty2Action_, kitty2Breathing_);
 
     kitty1_0_ = root_->child("kitty1_0");
     kitty1_0Breathing_ = runTimeline(kitty1_0_, kKitty1_0);

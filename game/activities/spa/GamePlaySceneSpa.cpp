@@ -133,12 +133,8 @@ bool GamePlaySceneSpa::init(PhysicsWorld* world) {
         kitty1_ = root_->child("kitty1");
         kitty2_ = root_->child("kitty2");
     }
-    kittyAction_ = runTimeline(kitty1_, "level2_kitty1.csb");
-    kittyBreathing_ = runTimeline(kitty1_, "level2_kitty1.csb");
-    play(kittyBreathing_, "breathing", true);
-    kitty2Action_ = runTimeline(kitty2_, "level2_kitty2.csb");
-    kitty2Breathing_ = runTimeline(kitty2_, "level2_kitty2.csb");
-    play(kitty2Breathing_, "breathing", true);
+    runKittyTimelines(kitty1_, "level2_kitty1.csb", kittyAction_, kittyBreathing_);
+    runKittyTimelines(kitty2_, "level2_kitty2.csb", kitty2Action_, kitty2Breathing_);
 
     for (const KittyLayer& k : kKittyLayers) {
         Node* n = root_ ? root_->findPath(k.path) : nullptr;
