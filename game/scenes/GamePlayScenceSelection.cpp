@@ -182,9 +182,7 @@ void GamePlayScenceSelection::onTouchEnded(Touch&) {
     if (tinyExp_) tinyExp_->stopSystem();
 }
 
-void GamePlayScenceSelection::onTouchCancelled(Touch&) {
-    if (tinyExp_) tinyExp_->stopSystem();
-}
+void GamePlayScenceSelection::onTouchCancelled(Touch& touch) { onTouchEnded(touch); }
 
 void GamePlayScenceSelection::goHome() {
     disableSceneTouch();

@@ -281,9 +281,7 @@ void MainMenu::onTouchEnded(Touch&) {
     if (heart_) heart_->stopSystem();
 }
 
-void MainMenu::onTouchCancelled(Touch&) {
-    if (heart_) heart_->stopSystem();
-}
+void MainMenu::onTouchCancelled(Touch& touch) { onTouchEnded(touch); }
 
 void MainMenu::onAcceleration(const Acceleration&) {}
 
