@@ -115,12 +115,12 @@ struct CueMaker {
     static C finish() { return of(K::finish); }
 };
 
-/// Runs the cues on the node as one sequence: waits, slides and fades as actions, every other cue
-/// handed to apply when its turn comes. On a layer itself (onLayer) a slide or a fade would move or
-/// fade the whole screen: it only waits.
+/// The cues as actions: waits, slides and fades as themselves, every other cue handed to apply
+/// when its turn comes. On a layer itself (onLayer) a slide or a fade would move or fade the whole
+/// screen: it only waits.
 template <class Flags>
-void runCues(engine::Node& runner, bool onLayer, const CueList<Flags>& cues,
-             std::function<void(const Cue<Flags>&)> apply) {
+std::vector<engine::FinitePtr> cueActions(bool onLayer, const CueList<Flags>& cues,
+                                          std::function<void(const Cue<Flags>&)> apply) {
     using K = typename Cue<Flags>::Kind;
     namespace act = engine::act;
     std::vector<engine::FinitePtr> steps;
@@ -133,7 +133,14 @@ void runCues(engine::Node& runner, bool onLayer, const CueList<Flags>& cues,
             default: steps.push_back(act::call([apply, c] { apply(c); })); break;
         }
     }
-    runner.runAction(act::sequence(std::move(steps)));
+    return steps;
+}
+
+/// Runs the cues on the node as one sequence (see cueActions).
+template <class Flags>
+void runCues(engine::Node& runner, bool onLayer, const CueList<Flags>& cues,
+             std::function<void(const Cue<Flags>&)> apply) {
+    runner.runAction(engine::act::sequence(cueActions<Flags>(onLayer, cues, std::move(apply))));
 }
 
 /// What the cues that mean the same on every screen act on; a missing timeline or particle

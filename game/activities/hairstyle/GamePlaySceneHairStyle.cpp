@@ -67,8 +67,12 @@ enum class Look { None, Tilt, SwapShower, SwapTowel, HideStones };
 
 using cue = CueMaker<Self>;
 
-/// The screen's own cue step: the running tool's pick-up look is undone.
-constexpr int kLookUndone = 0;
+/// The screen's own cue steps.
+enum HairStep : int {
+    kLookUndone,    // the running tool's pick-up look is undone
+    kHairCurled,    // the straight hair gives way to the curls
+    kCurlsBreathe,  // the curled kitty breathes once
+};
 
 struct Self::RubStep {
     struct Step {
@@ -304,6 +308,13 @@ const Self::HairCues Self::kScissorCut{
 const Self::HairCues Self::kRollerComing{
     cue::expression(), cue::wait(1), cue::scene("btngoo"), cue::wait(1), cue::scene("rolllerCome"), cue::wait(1),
     cue::sceneLoop("rollerAni"), cue::set(&Self::rollerReady),
+};
+
+/// The roller touched the head: it fades out twice, the hair curls between, then the finish.
+const Self::HairCues Self::kRollerCurl{
+    cue::soundLoop("sounds/spa/staitner.mp3"), cue::scene("rollerzMOve"), cue::fadeOut(2.5), cue::step(kHairCurled),
+    cue::fadeOut(1.8), cue::stopSounds(), cue::step(kCurlsBreathe), cue::expression(), cue::sparkle(), cue::wait(2),
+    cue::finish(),
 };
 
 // ---- Creation -----------------------------------------------------------------------------------
@@ -591,8 +602,12 @@ void Self::completeRubbing(const Tool& tool) {
     if (r.speech) cues.push_back(cue::sound(r.speech));
     cues.push_back(cue::slide(tool.home));
     cues.insert(cues.end(), r.closing.begin(), r.closing.end());
-    game::runCues<Self>(*dragged, false, cues, [this, &tool](const HairCue& c) {
-        if (c.kind == HairCue::Kind::step) undoLook(tool);
+    goHome(tool, *dragged, cues);
+}
+
+void Self::goHome(const Tool& tool, Node& dragged, const HairCues& cues) {
+    game::runCues<Self>(dragged, false, cues, [this, &tool](const HairCue& c) {
+        if (c.kind == HairCue::Kind::step && int(c.value) == kLookUndone) undoLook(tool);
         else applyCue(c);
     });
 }
@@ -616,46 +631,15 @@ void Self::release(const Tool& tool) {
         enableSceneTouch();
         return;
     }
-    dragged->runAction(act::sequence({
-        act::moveTo(0.2, tool.home),
-        act::delay(0.2),
-        act::call([this, &tool] {
-            undoLook(tool);
-            playScene(tool.prompt, true);
-            enableSceneTouch();
-        }),
-    }));
+    goHome(tool, *dragged,
+           {cue::slide(tool.home), cue::wait(0.2), cue::step(kLookUndone), cue::sceneLoop(tool.prompt), cue::openGate()});
 }
 
 void Self::startScissorEffect() { runCues(hairCut_ ? *hairCut_ : *static_cast<Node*>(this), kScissorCut); }
 
 void Self::startRollerEffect() {
     pauseAt(kitty1_0Breathing_, 0);
-    if (!rollerMachine_) return;
-    rollerMachine_->runAction(act::sequence({
-        act::call([this] {
-            playEffect("sounds/spa/staitner.mp3", true);
-            playScene("rollerzMOve", false);
-        }),
-        act::fadeOut(2.5),
-        act::call([this] {
-            setShown(hairStraight_, false);
-            if (hairCurl_) {
-                hairCurl_->setVisible(true);
-                hairCurl_->setOpacity(255);
-            }
-        }),
-        act::fadeOut(1.8),
-        act::call([this] {
-            stopAllEffect();
-            play(kitty1_0Breathing_, "breathing", false);
-            playExpression();
-            playEffect(kCompletion);
-            restart(shineStars_);
-        }),
-        act::delay(2.0),
-        act::call([this] { finish(); }),
-    }));
+    if (rollerMachine_) runCues(*rollerMachine_, kRollerCurl);
 }
 
 void Self::finish() {
@@ -732,11 +716,7 @@ void Self::chooseHair(int i, Vec2 p) {
             }
             cheer();
         },
-        {act::delay(1.0), act::call([this] {
-             playScene("btnAni2", true);
-             btn2Ready = true;
-             enableSceneTouch();
-         })});
+        {cue::wait(1), cue::sceneLoop("btnAni2"), cue::set(&Self::btn2Ready), cue::openGate()});
 }
 
 void Self::chooseColor(int i, Vec2 p) {
@@ -762,13 +742,8 @@ void Self::chooseColor(int i, Vec2 p) {
             setPicture(selecItem_, coloured);
         },
         0.2, [this] { cheer(); },
-        {act::delay(1.0), act::call([this] { playScene("paintBrushCome", false); }), act::delay(1.0),
-         act::call([this] {
-             playScene("paintBrushAni", true);
-             brushReady = true;
-             enableSceneTouch();
-             if (Node* bar = rubbing_.bar().bar()) bar->setPosition(kBrushBar);
-         })});
+        {cue::wait(1), cue::scene("paintBrushCome"), cue::wait(1), cue::sceneLoop("paintBrushAni"),
+         cue::set(&Self::brushReady), cue::openGate(), cue::place("bar", kBrushBar)});
 }
 
 void Self::chooseStone(int i, Vec2 p) {
@@ -798,7 +773,7 @@ void Self::chooseStone(int i, Vec2 p) {
 }
 
 void Self::flyChosen(Vec2 p, std::function<void()> pictures, double settle, std::function<void()> landed,
-                     std::vector<FinitePtr> then) {
+                     const HairCues& then) {
     if (selecItem_) {
         selecItem_->setPosition(p);
         selecItem_->setVisible(true);
@@ -812,8 +787,10 @@ void Self::flyChosen(Vec2 p, std::function<void()> pictures, double settle, std:
             landed();
         }),
     };
-    steps.insert(steps.end(), then.begin(), then.end());
-    flightHost()->runAction(act::sequence(std::move(steps)));
+    Node* host = flightHost();
+    std::vector<FinitePtr> rest = cueActions<Self>(host == this, then, [this](const HairCue& c) { applyCue(c); });
+    steps.insert(steps.end(), rest.begin(), rest.end());
+    host->runAction(act::sequence(std::move(steps)));
 }
 
 void Self::cheer() {
@@ -842,14 +819,33 @@ void Self::runCues(Node& runner, const HairCues& cues) {
 }
 
 void Self::applyCue(const HairCue& c) {
-    applyStageCue(CueStage<Self>{.layer = *this,
-                                 .flags = *this,
-                                 .scene = sceneTimeline_,
-                                 .kitty = kittyAction_,
-                                 .breath = kittyBreathing_,
-                                 .burst = burst_,
-                                 .sparkle = shineStars_},
-                  c);
+    const CueStage<Self> stage{.layer = *this,
+                               .flags = *this,
+                               .scene = sceneTimeline_,
+                               .kitty = kittyAction_,
+                               .breath = kittyBreathing_,
+                               .burst = burst_,
+                               .sparkle = shineStars_};
+    if (applyStageCue(stage, c)) return;
+    using K = HairCue::Kind;
+    switch (c.kind) {
+        case K::step:
+            if (int(c.value) == kHairCurled) {
+                setShown(hairStraight_, false);
+                if (hairCurl_) {
+                    hairCurl_->setVisible(true);
+                    hairCurl_->setOpacity(255);
+                }
+            } else if (int(c.value) == kCurlsBreathe) {
+                play(kitty1_0Breathing_, "breathing", false);
+            }
+            break;
+        case K::place:
+            if (Node* n = root_ ? root_->findPath(c.name) : nullptr) n->setPosition(c.point);
+            break;
+        case K::finish: finish(); break;
+        default: break;
+    }
 }
 
 // ---- Small shared steps ------------------------------------------------------------------------

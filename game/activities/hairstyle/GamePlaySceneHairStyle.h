@@ -65,7 +65,7 @@ private:
     static const RubStep kRubbings[5];
     static const Tool kTools[7];
     static const Grid kGrids[3];
-    static const HairCues kOpening, kScissorCut, kRollerComing;
+    static const HairCues kOpening, kScissorCut, kRollerComing, kRollerCurl;
 
     // Set-up
     void findNodes();
@@ -82,6 +82,8 @@ private:
     void drag(const Tool& tool, engine::Vec2 p);
     void completeRubbing(const Tool& tool);
     void release(const Tool& tool);
+    /// The cues on the tool's dragged node, its pick-up look undone at the step that says so.
+    void goHome(const Tool& tool, engine::Node& dragged, const HairCues& cues);
     void startScissorEffect();
     void startRollerEffect();
     void finish();
@@ -94,13 +96,13 @@ private:
     /// The chosen item, shown at p, flies to the kitty in 0.3 s (its pictures set as it leaves),
     /// waits `settle`, hides and lands, then the rest runs; all on the flight host.
     void flyChosen(engine::Vec2 p, std::function<void()> pictures, double settle, std::function<void()> landed,
-                   std::vector<engine::FinitePtr> then);
+                   const HairCues& then);
     /// The kitty's delight: "ani1", the burst, the completion and an expression sound.
     void cheer();
 
     /// Runs the cues on the node (on the layer itself a fade only waits).
     void runCues(engine::Node& runner, const HairCues& cues);
-    /// Applies a cue; hair styling gives no kind a meaning of its own.
+    /// Applies a cue: the shared kinds, the screen's steps and the finish.
     void applyCue(const HairCue& c);
 
     // Small shared steps
