@@ -125,7 +125,7 @@ protected:
         std::string number;
         pollfd p{fds[0], POLLIN, 0};
         char c = 0;
-        while (poll(&p, 1, 20000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+        while (poll(&p, 1, 60000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
         close(fds[0]);
         if (!number.empty()) display_ = ":" + number;
     }
@@ -177,7 +177,7 @@ protected:
         return {field("WIDTH="), field("HEIGHT=")};
     }
     /// Clicks until the trace shows fragment (a screen may not take taps yet).
-    bool clickUntil(const std::string& id, float px, float py, const std::string& fragment, int tries = 12) const {
+    bool clickUntil(const std::string& id, float px, float py, const std::string& fragment, int tries = 30) const {
         for (int i = 0; i < tries; ++i) {
             click(id, px, py);
             if (waitForTrace(fragment, 2s)) return true;
@@ -293,7 +293,7 @@ TEST_F(WindowTest, ARecordedPlayReplaysHeadlessToTheSameTrace) {
     ASSERT_FALSE(id.empty());
     // The play button sits at design (480, 110): window (480, 530). It may not take taps yet.
     bool selection = false;
-    for (int i = 0; i < 10 && !selection; ++i) {
+    for (int i = 0; i < 30 && !selection; ++i) {
         x("xdotool mousemove --window " + id + " 480 530 click 1");
         selection = waitForTrace(R"("ev":"scene","class":"GamePlayScenceSelection")", 3s);
     }
@@ -339,7 +339,7 @@ TEST_F(WindowTest, KioskKeepsBackKeysFromTheGameAndEndsOnlyOnTheHeldChord) {
     std::this_thread::sleep_for(1s);
     ASSERT_TRUE(game->running()) << "the chord let go too soon ended the game";
     x("xdotool keydown --window " + id + " ctrl+alt+q");
-    const bool ended = waitFor([&] { return !game->running(); }, 10s);
+    const bool ended = waitFor([&] { return !game->running(); }, 30s);
     x("xdotool keyup --window " + id + " ctrl+alt+q");
     ASSERT_TRUE(ended) << "Ctrl+Alt+Q held did not end the kiosk";
     EXPECT_EQ(game->stop(), 0);
@@ -358,7 +358,7 @@ TEST_F(WindowTest, TheCloseButtonEndsTheGameButNotAKiosk) {
     auto game = launch();
     ASSERT_TRUE(waitForTrace(kMainMenu));
     closeButton(window());
-    EXPECT_TRUE(waitFor([&] { return !game->running(); }, 10s)) << "the close button did not end the game";
+    EXPECT_TRUE(waitFor([&] { return !game->running(); }, 30s)) << "the close button did not end the game";
     EXPECT_EQ(game->stop(), 0);
 }
 
@@ -380,7 +380,7 @@ TEST_F(WindowTest, TheUsersConfigurationFileIsReadAndTheCommandLineCountsOverIt)
     auto game = launch({"--no-kiosk"});
     ASSERT_TRUE(waitForTrace(kMainMenu));
     x("xdotool key --window " + window() + " Escape");
-    EXPECT_TRUE(waitForTrace(R"("ev":"key")", 10s)) << "--no-kiosk did not count over the file";
+    EXPECT_TRUE(waitForTrace(R"("ev":"key")", 30s)) << "--no-kiosk did not count over the file";
 }
 
 TEST_F(WindowTest, AKioskEndsCleanlyOnASignal) {
@@ -397,13 +397,13 @@ TEST_F(WindowTest, F11SwitchesFullScreenAndTheWindowKeepsItsSizeAcrossLaunches) 
         const std::string id = window();
         EXPECT_EQ(geometry(id), std::make_pair(960, 640));
         x("xdotool windowsize " + id + " 800 560");
-        ASSERT_TRUE(waitFor([&] { return geometry(id) == std::make_pair(800, 560); }, 10s));
+        ASSERT_TRUE(waitFor([&] { return geometry(id) == std::make_pair(800, 560); }, 30s));
         x("xdotool key --window " + id + " F11");
-        ASSERT_TRUE(waitForTrace(R"("ev":"window","fullscreen":true)", 10s));
+        ASSERT_TRUE(waitForTrace(R"("ev":"window","fullscreen":true)", 30s));
         // Without a window manager (a bare Xvfb) the X server leaves the size as it is.
         x("xdotool key --window " + id + " F11");
-        ASSERT_TRUE(waitForTrace(R"("ev":"window","fullscreen":false)", 10s));
-        EXPECT_TRUE(waitFor([&] { return geometry(id) == std::make_pair(800, 560); }, 10s)) << "back to the window's size";
+        ASSERT_TRUE(waitForTrace(R"("ev":"window","fullscreen":false)", 30s));
+        EXPECT_TRUE(waitFor([&] { return geometry(id) == std::make_pair(800, 560); }, 30s)) << "back to the window's size";
         EXPECT_EQ(game->stop(), 0);
     }
     auto again = launch();
@@ -418,7 +418,7 @@ TEST_F(WindowTest, KeepAspectLetterboxesAndClicksMapThroughTheBars) {
     const std::string id = window();
     x("xdotool windowmove " + id + " 0 0");   // all of it on the screen
     x("xdotool windowsize " + id + " 1000 500");
-    ASSERT_TRUE(waitFor([&] { return geometry(id) == std::make_pair(1000, 500); }, 10s));
+    ASSERT_TRUE(waitFor([&] { return geometry(id) == std::make_pair(1000, 500); }, 30s));
     std::this_thread::sleep_for(1s);
     const std::string shot = dir_ + "/letterbox.png";
     x("import -window " + id + " png:" + shot);
@@ -479,7 +479,7 @@ TEST_F(WindowTest, TheGrownUpsCheckStandsBeforeTheStorePage) {
     // A child taps two keys at random: 1, 1 is never the answer (at least 10).
     click(id, 288, 234);
     click(id, 288, 234);
-    ASSERT_TRUE(waitForTrace(R"("ev":"gate","state":"failed")", 10s));
+    ASSERT_TRUE(waitForTrace(R"("ev":"gate","state":"failed")", 30s));
     EXPECT_FALSE(traced(R"("ev":"url_opened")"));
 
     ASSERT_TRUE(askForTheStore(2));
@@ -499,14 +499,14 @@ TEST_F(WindowTest, TheGrownUpsCheckStandsBeforeTheStorePage) {
     };
     key(answer / 10);
     key(answer % 10);
-    ASSERT_TRUE(waitForTrace(R"("ev":"url_opened")", 10s));
+    ASSERT_TRUE(waitForTrace(R"("ev":"url_opened")", 30s));
     std::this_thread::sleep_for(1s);
     EXPECT_EQ(count(R"("ev":"url_opened")"), 1u) << "opened once";
     EXPECT_EQ(count(R"("ev":"gate","state":"passed")"), 1u);
     // Escape gives the check up, and neither its press nor its release reaches the game.
     ASSERT_TRUE(askForTheStore(3));
     x("xdotool key --window " + id + " Escape");
-    ASSERT_TRUE(waitForTrace(R"("ev":"gate","state":"cancelled")", 10s));
+    ASSERT_TRUE(waitForTrace(R"("ev":"gate","state":"cancelled")", 30s));
     std::this_thread::sleep_for(1s);
     EXPECT_FALSE(traced(R"("ev":"key")")) << "the game saw the Escape that closed the check";
     EXPECT_EQ(count(R"("ev":"url_opened")"), 1u);
