@@ -6,8 +6,7 @@ set(VM_APP_ID example.velvetmeadow.VelvetMeadow)
 
 install(TARGETS velvetmeadow RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS velvetmeadow-desktop LIBRARY DESTINATION lib/velvetmeadow)   # where the program looks for it
-install(DIRECTORY assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/velvetmeadow/assets
-        PATTERN manifests EXCLUDE)
+install(DIRECTORY assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/velvetmeadow/assets)
 install(FILES dist/${VM_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 configure_file(dist/${VM_APP_ID}.metainfo.xml.in ${VM_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${VM_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -102,22 +101,6 @@ std::array<uint32_t, 2> pngSize(const fs::path& path) {
     return {be(16), be(20)};
 }
 
-/// Picture paths (under assets/) that the placeholder inventory still lists.
-std::set<std::string> placeholderInventory() {
-    std::set<std::string> listed;
-    if (!fs::exists(kAssets / "manifests")) return listed;
-    for (const auto& entry : fs::directory_iterator(kAssets / "manifests")) {
-        std::ifstream in(entry.path());
-        std::string line;
-        while (std::getline(in, line)) {
-            std::istringstream words(line);
-            std::string path;
-            if (words >> path && path[0] != '#') listed.insert(path);
-        }
-    }
-    return listed;
-}
-
 TEST(AssetsTest, EveryPictureNamedByLayoutsParticlesAndCodeExists) {
     const engine::Files files = gameFiles();
     std::string missing;
@@ -149,17 +132,13 @@ TEST(AssetsTest, EverySourceIsDrawnAtOneAndTwoTimes) {
     EXPECT_TRUE(faults.empty()) << faults;
 }
 
-// A picture without a source may only be a placeholder the inventory still lists; once the
-// inventory is gone, every picture has its SVG.
-TEST(AssetsTest, EveryPictureHasASourceOrIsAListedPlaceholder) {
-    const std::set<std::string> placeholders = placeholderInventory();
+TEST(AssetsTest, EveryPictureHasASource) {
     std::string orphans;
     for (const auto& entry : fs::recursive_directory_iterator(kAssets)) {
         const std::string name = entry.path().filename().string();
         if (entry.path().extension() != ".png" || endsWith(name, "@2x.png")) continue;
         const fs::path rel = fs::relative(entry.path(), kAssets);
-        if (fs::exists((kArt / rel).replace_extension(".svg"))) continue;
-        if (!placeholders.count(rel.generic_string())) orphans += "  " + rel.generic_string() + "\n";
+        if (!fs::exists((kArt / rel).replace_extension(".svg"))) orphans += "  " + rel.generic_string() + "\n";
     }
     EXPECT_TRUE(orphans.empty()) << "pictures without an SVG source under art/:\n" << orphans;
 }
