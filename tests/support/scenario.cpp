@@ -3,12 +3,45 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <mutex>
+#include <vector>
 
 namespace testing_support {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+/// The scratch folders this process made, removed when it ends, so that runs do not fill the
+/// temporary folder (VM_KEEP_TEST_DIRS=1 keeps them to look at). A forked child that exits
+/// normally must not remove its parent's folders, hence the owner's pid.
+class ScratchFolders {
+public:
+    void add(const fs::path& p) {
+        std::lock_guard lock(mutex_);
+        paths_.push_back(p);
+    }
+    ~ScratchFolders() {
+        if (getpid() != owner_ || std::getenv("VM_KEEP_TEST_DIRS")) return;
+        std::error_code ec;
+        for (const auto& p : paths_) fs::remove_all(p, ec);
+    }
+
+private:
+    pid_t owner_ = getpid();
+    std::mutex mutex_;
+    std::vector<fs::path> paths_;
+};
+
+ScratchFolders& scratchFolders() {
+    static ScratchFolders folders;
+    return folders;
+}
+
+}  // namespace
 
 std::string freshDir(const std::string& tag) {
     static std::atomic<int> counter{0};
@@ -17,6 +50,7 @@ std::string freshDir(const std::string& tag) {
     std::error_code ec;
     fs::remove_all(p, ec);
     fs::create_directories(p, ec);
+    scratchFolders().add(p);
     return p.string();
 }
 
