@@ -141,4 +141,12 @@ void runKittyIdleLoop(loadAd& layer, std::shared_ptr<Timeline> kitty, const char
     })));
 }
 
+void restartParticles(ParticleSystem* p) {
+    if (p) p->resetSystem();
+}
+
+void stopParticles(ParticleSystem* p) {
+    if (p) p->stopSystem();
+}
+
 }  // namespace game

@@ -46,6 +46,9 @@ void showAt(engine::Node* node, engine::Vec2 at);
 
 /// A stopped particle system of the file at the screen centre, named, on the layer at z.
 engine::ParticleSystem* addParticles(engine::Node& layer, const char* file, const char* name, int z);
+/// Plays a particle system again from its start / stops it; nothing when it is missing.
+void restartParticles(engine::ParticleSystem* p);
+void stopParticles(engine::ParticleSystem* p);
 /// The burst particle "burstParticle" of a step done, stopped, at z 5.
 engine::ParticleSystem* addBurst(engine::Node& layer);
 /// The trail particle "trailParticle" that follows the finger, stopped, at z 6.

@@ -15,14 +15,6 @@ namespace game {
 
 using namespace engine;
 
-namespace {
-
-void restart(ParticleSystem* p) {
-    if (p) p->resetSystem();
-}
-
-}  // namespace
-
 std::shared_ptr<LevelUp> LevelUp::createLevelUp(Menu* menu, Layer* host, unsigned activity) {
     return game::create<LevelUp>(menu, host, activity);
 }
@@ -71,12 +63,12 @@ void LevelUp::showLevel() {
             if (timeline_) timeline_->play("ToyRewardGiven", false);
         }),
         act::delay(0.33),
-        act::call([this] { restart(heart0_); }),
+        act::call([this] { restartParticles(heart0_); }),
         act::delay(0.15),
-        act::call([this] { restart(heart1_); }),
+        act::call([this] { restartParticles(heart1_); }),
         act::delay(1.0),
         act::call([this] {
-            restart(star_);
+            restartParticles(star_);
             playEffect("sounds/congratulation.mp3");
             if (timeline_) timeline_->play("TextAni", true);
             buttonsActive_ = true;

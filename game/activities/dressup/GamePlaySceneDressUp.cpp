@@ -31,11 +31,6 @@ constexpr const char* kSelectionSound = "sounds/selection.mp3";
 constexpr const char* kCompletionSound = "sounds/completion.mp3";
 constexpr unsigned kActivity = 4;
 
-void restart(ParticleSystem* p) {
-    if (p) p->resetSystem();
-}
-
-
 }  // namespace
 
 // ---- Creation ----------------------------------------------------------------------------------
@@ -247,7 +242,7 @@ void GamePlaySceneDressUp::doneTapped() {
         act::delay(1.0),
         act::call([this] {
             playEffect(kCompletionSound);
-            restart(shineStars_);
+            restartParticles(shineStars_);
         }),
         act::delay(0.5),
         act::call([this] { finish(); }),
@@ -317,7 +312,7 @@ void GamePlaySceneDressUp::drop() {
         act::delay(0.5),
         act::call([this] {
             playEffect(kCompletionSound);
-            restart(shineStars_);
+            restartParticles(shineStars_);
             playExpression();
         }),
     }));

@@ -358,8 +358,8 @@ void Self::addSideControls() {
                               .sound = {910, 170},
                               .nextActivity = 2});
     sideControls_.onCapture = [this] {
-        stop(burst_);
-        stop(shineStars_);
+        stopParticles(burst_);
+        stopParticles(shineStars_);
     };
 }
 
@@ -386,7 +386,7 @@ void Self::findNodes() {
     selecItem_ = r->child("selecItem");
     showerDrop_ = particleBelow(shower1_, "showerDrop");
     shampooDrop_ = particleBelow(shampoo_, "shampooDrop");
-    for (ParticleSystem* p : {shineStars_, paintStar_, hairFallC_, bubbles_, showerDrop_, shampooDrop_}) stop(p);
+    for (ParticleSystem* p : {shineStars_, paintStar_, hairFallC_, bubbles_, showerDrop_, shampooDrop_}) stopParticles(p);
 
     for (int i = 0; i < 3; ++i) btns_[size_t(i)] = r->child("btn" + std::to_string(i + 1));
     grid2_ = r->child("grid2");
@@ -468,7 +468,7 @@ void Self::onEnter() {
 
     if (root_ && sceneTimeline_) root_->runAction(sceneTimeline_);
     pauseScene(0);
-    stop(bubbles_);
+    stopParticles(bubbles_);
     fadeNode(waterDrops_, 0);
     fadeNode(foam_, 0);
 
@@ -577,7 +577,7 @@ void Self::drag(const Tool& tool, Vec2 p) {
         return;
     }
     dragged->setPosition(p);
-    if (!tool.leavesTrail) stop(trail_);
+    if (!tool.leavesTrail) stopParticles(trail_);
     if (!overlap(dragged, dummyHead_)) return;
     setShown(handPointer_, false);
     this->*tool.held = false;
@@ -589,10 +589,10 @@ void Self::completeRubbing(const Tool& tool) {
     const RubStep& r = *tool.rubbing;
     rubbing_.finish();
     for (const RubStep::Final& f : r.atCompletion) fadeNode(node(f.layer), f.value);
-    for (ParticleField f : tool.particles) stop(this->*f);
+    for (ParticleField f : tool.particles) stopParticles(this->*f);
     playEffect(kCompletion);
     if (r.extraSound) playEffect(r.extraSound);
-    restart(shineStars_);
+    restartParticles(shineStars_);
     this->*tool.ready = false;
     this->*tool.held = false;
 
@@ -613,7 +613,7 @@ void Self::goHome(const Tool& tool, Node& dragged, const HairCues& cues) {
 }
 
 void Self::onTouchEnded(Touch&) {
-    stop(trail_);
+    stopParticles(trail_);
     for (const Tool& tool : kTools)
         if (this->*tool.held) release(tool);
 }
@@ -765,7 +765,7 @@ void Self::chooseStone(int i, Vec2 p) {
             setShown(tickBtn_, true);
             tickReady = true;
             enableSceneTouch();
-            restart(shineStars_);
+            restartParticles(shineStars_);
             playEffect(kCompletion);
             playExpression();
         },
@@ -795,7 +795,7 @@ void Self::flyChosen(Vec2 p, std::function<void()> pictures, double settle, std:
 
 void Self::cheer() {
     playKitty("ani1", false);
-    restart(burst_);
+    restartParticles(burst_);
     playEffect(kCompletion);
     playExpression();
 }
@@ -859,13 +859,5 @@ void Self::pauseScene(int frame) { pauseAt(sceneTimeline_, frame); }
 void Self::playKitty(const char* animation, bool loop) { play(kittyAction_, animation, loop); }
 
 Node* Self::flightHost() { return selecItem_ ? selecItem_ : static_cast<Node*>(this); }
-
-void Self::restart(ParticleSystem* p) {
-    if (p) p->resetSystem();
-}
-
-void Self::stop(ParticleSystem* p) {
-    if (p) p->stopSystem();
-}
 
 }  // namespace game

@@ -112,8 +112,6 @@ private:
     void playKitty(const char* animation, bool loop);
     /// The node the flight of a chosen item runs on (the layer when "selecItem" is absent).
     engine::Node* flightHost();
-    void restart(engine::ParticleSystem* p);
-    void stop(engine::ParticleSystem* p);
     engine::Node* node(NodeField f) const { return this->*f; }
 
     // Layout and timelines

@@ -164,8 +164,8 @@ bool GamePlaySceneSpa::init(PhysicsWorld* world) {
                               .sound = {50, 170},
                               .nextActivity = 3});
     sideControls_.onCapture = [this] {
-        if (burst_) burst_->stopSystem();
-        if (shineStars_) shineStars_->stopSystem();
+        stopParticles(burst_);
+        stopParticles(shineStars_);
     };
     return true;
 }
