@@ -17,6 +17,15 @@ enum class Replace { Allowed, Never };
 bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string* error = nullptr,
                          Replace replace = Replace::Allowed);
 
+/// Writes `bytes` as the file at `path` as writeFileAtomically does, into the file `previous`
+/// rather than a new one, which then trades places with `path`: afterwards `previous` holds what
+/// `path` held. Creating and deleting a file at every save is what costs most on a journalling
+/// file system. `previous` is used only when it is a regular file of ours with no other name
+/// (never through a link) and no other process is writing it; otherwise, and where names cannot
+/// be exchanged, this is writeFileAtomically. On failure `previous` is removed and `path` is kept.
+bool replaceFileKeepingPrevious(const std::string& path, const std::string& previous, std::string_view bytes,
+                                std::string* error = nullptr);
+
 /// Renames from to to unless a file is there already (then -1 with errno EEXIST); 0 when moved.
 int renameNoReplace(const char* from, const char* to);
 

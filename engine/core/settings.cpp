@@ -178,6 +178,7 @@ struct ReadOutcome {
     enum Kind { Missing, Read, Unreadable, NotOurs } kind = Missing;
     std::string text;      // Read
     std::string problem;   // Unreadable, NotOurs
+    struct stat st{};      // Read: the file that was read
 };
 
 // Reads a whole regular file. A read error is not the file's fault: it is Unreadable and left
@@ -217,7 +218,10 @@ ReadOutcome readFile(const std::string& path) {
                 break;
             }
         }
-        if (out.kind == ReadOutcome::Read) out.text = std::move(text);
+        if (out.kind == ReadOutcome::Read) {
+            out.text = std::move(text);
+            out.st = st;
+        }
     }
     ::close(fd);
     return out;
@@ -291,6 +295,7 @@ void FileSettingsStore::load() {
                 }
             }
             adopt(std::move(loaded));
+            remember(file.text, file.st);
             return;
         }
     }
@@ -412,20 +417,46 @@ bool FileSettingsStore::save(const std::map<std::string, SettingValue>& values, 
 
     std::string bytes(text.get());
     bytes += '\n';
-    bool saved = writeFileAtomically(path_, bytes, &error);
-    std::error_code ec;
-    if (!saved && !fs::is_directory(directoryOf(path_), ec)) {
-        // The folder went away while the game ran: make it again.
-        fs::create_directories(directoryOf(path_), ec);
-        saved = writeFileAtomically(path_, bytes, &error);
+    // The file already says exactly this when it is still the one we last read or wrote.
+    bool saved = bytes == onDisk_ && fileIsAsRemembered();
+    if (!saved) {
+        const std::string previous = path_ + ".previous";
+        saved = replaceFileKeepingPrevious(path_, previous, bytes, &error);
+        std::error_code ec;
+        if (!saved && !fs::is_directory(directoryOf(path_), ec)) {
+            // The folder went away while the game ran: make it again.
+            fs::create_directories(directoryOf(path_), ec);
+            saved = replaceFileKeepingPrevious(path_, previous, bytes, &error);
+        }
+        if (!saved) {
+            onDisk_.clear();
+            return false;
+        }
+        struct stat st{};
+        if (::stat(path_.c_str(), &st) == 0) remember(std::move(bytes), st);
+        else onDisk_.clear();
     }
-    if (!saved) return false;
 
     // Said once for each new set of such keys, not at every save.
     if (skipped != skippedKeys_ && !skipped.empty())
         report("settings: " + path_ + ": keys that are not UTF-8 text kept in memory only: " + skipped);
     skippedKeys_ = skipped;
     return true;
+}
+
+void FileSettingsStore::remember(std::string bytes, const struct stat& st) {
+    onDisk_ = std::move(bytes);
+    onDiskId_ = {st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec, st.st_ctim.tv_sec,
+                 st.st_ctim.tv_nsec};
+}
+
+// Any other writer changes the file's inode, size or times.
+bool FileSettingsStore::fileIsAsRemembered() const {
+    struct stat st{};
+    if (::stat(path_.c_str(), &st) != 0) return false;
+    const FileId now{st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec, st.st_ctim.tv_sec,
+                     st.st_ctim.tv_nsec};
+    return now == onDiskId_;
 }
 
 }  // namespace engine

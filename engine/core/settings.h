@@ -6,6 +6,8 @@
 #include <string>
 #include <variant>
 
+struct stat;
+
 namespace engine {
 
 /// A stored value: bool, int or string.
@@ -61,7 +63,9 @@ protected:
     bool persist(const std::map<std::string, SettingValue>&) override { return true; }
 };
 
-/// Keeps the settings in one JSON file; each save replaces the file atomically.
+/// Keeps the settings in one JSON file; each save replaces the file atomically, written into the
+/// file's previous version (path.previous), which then trades places with it. A save whose bytes
+/// the file already holds leaves it as it is.
 /// Strings are saved as JSON strings, or as {"hex": "..."} when they are not valid UTF-8.
 /// A key that is not valid UTF-8 or holds a NUL byte lives in memory only.
 class FileSettingsStore : public SettingsStore {
@@ -93,6 +97,15 @@ private:
     void setAside(const std::string& problem);
     void removeStaleTemps() const;
     void report(const std::string& line) const;
+    void remember(std::string bytes, const struct stat& st);
+    bool fileIsAsRemembered() const;
+
+    // What the file held when this store last read or wrote it, to know when it still does.
+    struct FileId {
+        unsigned long long dev = 0, ino = 0;
+        long long size = -1, mtimeS = 0, mtimeNs = 0, ctimeS = 0, ctimeNs = 0;
+        bool operator==(const FileId&) const = default;
+    };
 
     std::string path_;
     std::function<void(const std::string&)> log_;
@@ -103,6 +116,8 @@ private:
     int failedAttempts_ = 0;
     int framesToRetry_ = 0;
     std::string skippedKeys_;    // keys last left out of the file, as said in the log
+    std::string onDisk_;         // empty: unknown
+    FileId onDiskId_;
 };
 
 }  // namespace engine

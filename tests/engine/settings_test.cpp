@@ -445,6 +445,60 @@ TEST_F(SettingsFileTest, LeftoverTempFilesAreRemovedOnOpen) {
     EXPECT_TRUE(fs::exists(unrelated));
 }
 
+TEST_F(SettingsFileTest, ASaveOfWhatTheFileHoldsLeavesItAsItIs) {
+    auto inode = [&] {
+        struct stat st{};
+        return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+    };
+    FileSettingsStore store(path, logger());
+    store.setDeferred(true);
+    store.setBool("touchState", true);
+    store.flush();
+    const ino_t saved = inode();
+    const std::string text = readFile(path);
+
+    // Closed and opened again within one frame: the file already says so.
+    store.setBool("touchState", false);
+    store.setBool("touchState", true);
+    store.flush();
+    EXPECT_EQ(inode(), saved) << "the file was rewritten with the bytes it held";
+
+    store.setBool("touchState", false);
+    store.flush();
+    EXPECT_NE(inode(), saved);
+    EXPECT_NE(readFile(path).find("\"touchState\": false"), std::string::npos);
+
+    // Someone else wrote the file: the same bytes as ours last time are saved again.
+    store.setBool("touchState", true);
+    store.flush();
+    writeFile(path, "{}");
+    store.setBool("touchState", false);
+    store.setBool("touchState", true);
+    store.flush();
+    EXPECT_EQ(readFile(path), text);
+
+    // A reopened store knows what it read.
+    {
+        FileSettingsStore reopened(path, logger());
+        const ino_t read = inode();
+        reopened.setBool("touchState", true);
+        EXPECT_EQ(inode(), read);
+    }
+    EXPECT_TRUE(logLines.empty());
+
+    // A changed value that cannot be written is still said, and saved once the disk has room.
+    {
+        testing_support::FullDisk full(16);
+        store.setInt("GirlSelection", 3);
+        store.flush();
+    }
+    ASSERT_EQ(logLines.size(), 1u);
+    EXPECT_NE(logLines[0].find("could not save " + path), std::string::npos) << logLines[0];
+    EXPECT_EQ(FileSettingsStore(path).getInt("GirlSelection", -1), -1);
+    for (int frame = 0; frame < 30; ++frame) store.flush();
+    EXPECT_EQ(FileSettingsStore(path).getInt("GirlSelection", -1), 3);
+}
+
 // Text the crash loop writes next to counter i; length and content vary with i so a mix-up shows.
 std::string crashText(int i) {
     return "n=" + std::to_string(i) + " " + std::string(40 + i % 300, static_cast<char>('a' + i % 26)) + " 🌼";
