@@ -13,6 +13,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/json_util.h"
 #include "engine/core/particle.h"
+#include "engine/core/plain_json.h"
 #include "engine/core/sprite.h"
 
 namespace engine::layout {
@@ -59,25 +60,22 @@ std::string at(const std::string& place, std::string_view key, size_t i) {
     return place + "/" + std::string(key) + "[" + std::to_string(i) + "]";
 }
 
-/// Reads the JSON of one file into descriptions, throwing Failure at the first problem.
+/// Reads the JSON tree of one file into descriptions, throwing Failure at the first problem.
+/// View is the tree's reader (jansson's or PlainJson's): both give the same for one text.
+template <class View>
 class Reader {
 public:
-    explicit Reader(std::string file) : file_(std::move(file)) {}
+    using V = typename View::V;
+    Reader(std::string file, View j) : file_(std::move(file)), j_(j) {}
 
-    std::shared_ptr<Document> document(const std::string& text) {
-        json_error_t err;
-        JsonPtr json(json_loadb(text.data(), text.size(), JSON_REJECT_DUPLICATES, &err));
-        if (!json)
-            throw Failure{file_ + ": line " + std::to_string(err.line) + ", column " + std::to_string(err.column) +
-                          ": " + err.text};
-        if (!json_is_object(json.get())) fail("(top)", "expected an object with \"root\"");
-        onlyKeys(json.get(), "", {"root", "timeline"});
+    std::shared_ptr<Document> document(V json) {
+        if (!j_.isObject(json)) fail("(top)", "expected an object with \"root\"");
+        onlyKeys(json, "", {"root", "timeline"});
         auto doc = std::make_shared<Document>();
-        json_t* root = json_object_get(json.get(), "root");
+        V root = j_.get(json, "root");
         if (!root) fail("root", "missing");
         doc->root = node(root, "root");
-        if (json_t* t = json_object_get(json.get(), "timeline")) doc->timeline = timeline(t);
-        doc->text = text;
+        if (V t = j_.get(json, "timeline")) doc->timeline = timeline(t);
         return doc;
     }
 
@@ -86,55 +84,53 @@ private:
         throw Failure{file_ + ": " + place + ": " + what};
     }
 
-    void onlyKeys(json_t* obj, const std::string& place, std::initializer_list<std::string_view> keys) const {
-        const char* key;
-        json_t* value;
-        json_object_foreach(obj, key, value) {
-            if (std::find(keys.begin(), keys.end(), std::string_view(key)) == keys.end())
-                fail(place.empty() ? key : at(place, key), "unknown property");
-        }
+    void onlyKeys(V obj, const std::string& place, std::initializer_list<std::string_view> keys) const {
+        j_.eachKey(obj, [&](std::string_view key) {
+            if (std::find(keys.begin(), keys.end(), key) == keys.end())
+                fail(place.empty() ? std::string(key) : at(place, key), "unknown property");
+        });
     }
 
-    double number(json_t* j, const std::string& place, const char* what) const {
-        if (!json_is_number(j)) fail(place, what);
-        return json_number_value(j);
+    double number(V j, const std::string& place, const char* what) const {
+        if (!j_.isNumber(j)) fail(place, what);
+        return j_.number(j);
     }
-    int integer(json_t* j, const std::string& place, const char* what, double lo, double hi) const {
+    int integer(V j, const std::string& place, const char* what, double lo, double hi) const {
         const double v = number(j, place, what);
         if (v != std::floor(v) || v < lo || v > hi) fail(place, what);
         return int(v);
     }
-    std::string string(json_t* j, const std::string& place, const char* what) const {
-        if (!json_is_string(j)) fail(place, what);
-        return std::string(json_string_value(j), json_string_length(j));
+    std::string string(V j, const std::string& place, const char* what) const {
+        if (!j_.isString(j)) fail(place, what);
+        return std::string(j_.text(j));
     }
-    bool boolean(json_t* j, const std::string& place) const {
-        if (!json_is_boolean(j)) fail(place, "expected true or false");
-        return json_is_true(j);
+    bool boolean(V j, const std::string& place) const {
+        if (!j_.isBoolean(j)) fail(place, "expected true or false");
+        return j_.isTrue(j);
     }
     /// n numbers in an array.
-    void numbers(json_t* j, const std::string& place, const char* what, size_t n, float* out) const {
-        if (!json_is_array(j) || json_array_size(j) != n) fail(place, what);
-        for (size_t i = 0; i < n; ++i) out[i] = float(number(json_array_get(j, i), place, what));
+    void numbers(V j, const std::string& place, const char* what, size_t n, float* out) const {
+        if (!j_.isArray(j) || j_.size(j) != n) fail(place, what);
+        for (size_t i = 0; i < n; ++i) out[i] = float(number(j_.at(j, i), place, what));
     }
-    Vec2 pair(json_t* j, const std::string& place, const char* what) const {
+    Vec2 pair(V j, const std::string& place, const char* what) const {
         float v[2];
         numbers(j, place, what, 2, v);
         return {v[0], v[1]};
     }
-    Color3 color(json_t* j, const std::string& place) const {
+    Color3 color(V j, const std::string& place) const {
         static const char* what = "expected [r, g, b], each 0..255";
-        if (!json_is_array(j) || json_array_size(j) != 3) fail(place, what);
+        if (!j_.isArray(j) || j_.size(j) != 3) fail(place, what);
         uint8_t c[3];
-        for (size_t i = 0; i < 3; ++i) c[i] = uint8_t(integer(json_array_get(j, i), place, what, 0, 255));
+        for (size_t i = 0; i < 3; ++i) c[i] = uint8_t(integer(j_.at(j, i), place, what, 0, 255));
         return {c[0], c[1], c[2]};
     }
 
-    NodeDesc node(json_t* j, const std::string& place) const {
-        if (!json_is_object(j)) fail(place, "expected an object");
+    NodeDesc node(V j, const std::string& place) const {
+        if (!j_.isObject(j)) fail(place, "expected an object");
         NodeDesc d;
         d.place = place;
-        if (json_t* k = json_object_get(j, "kind")) {
+        if (V k = j_.get(j, "kind")) {
             const std::string kind = string(k, at(place, "kind"), "expected a kind name");
             if (kind == "node") d.kind = Kind::Node;
             else if (kind == "sprite") d.kind = Kind::Sprite;
@@ -156,68 +152,68 @@ private:
                                                    "children"});
                 break;
         }
-        auto field = [&](const char* key) { return json_object_get(j, key); };
-        if (json_t* v = field("name")) d.name = string(v, at(place, "name"), "expected a name");
-        if (json_t* v = field("picture")) d.picture = string(v, at(place, "picture"), "expected a picture name");
+        auto field = [&](const char* key) { return j_.get(j, key); };
+        if (V v = field("name")) d.name = string(v, at(place, "name"), "expected a name");
+        if (V v = field("picture")) d.picture = string(v, at(place, "picture"), "expected a picture name");
         if (d.kind == Kind::Particle || d.kind == Kind::Layout) {
-            json_t* v = field("file");
+            V v = field("file");
             if (!v) fail(at(place, "file"), "missing");
             d.file = string(v, at(place, "file"), "expected a file name");
             if (d.file.empty()) fail(at(place, "file"), "expected a file name");
         }
-        if (json_t* v = field("pos")) d.pos = pair(v, at(place, "pos"), "expected [x, y]");
-        if (json_t* v = field("anchor")) d.anchor = pair(v, at(place, "anchor"), "expected [x, y]");
-        if (json_t* v = field("scale")) d.scale = pair(v, at(place, "scale"), "expected [sx, sy]");
-        if (json_t* v = field("size")) {
+        if (V v = field("pos")) d.pos = pair(v, at(place, "pos"), "expected [x, y]");
+        if (V v = field("anchor")) d.anchor = pair(v, at(place, "anchor"), "expected [x, y]");
+        if (V v = field("scale")) d.scale = pair(v, at(place, "scale"), "expected [sx, sy]");
+        if (V v = field("size")) {
             const Vec2 s = pair(v, at(place, "size"), "expected [width, height], not negative");
             if (s.x < 0 || s.y < 0) fail(at(place, "size"), "expected [width, height], not negative");
             d.size = Size{s.x, s.y};
         }
-        if (json_t* v = field("rotation")) d.rotation = float(number(v, at(place, "rotation"), "expected degrees"));
-        if (json_t* v = field("opacity")) d.opacity = uint8_t(integer(v, at(place, "opacity"), "expected 0..255", 0, 255));
-        if (json_t* v = field("visible")) d.visible = boolean(v, at(place, "visible"));
-        if (json_t* v = field("z")) d.z = integer(v, at(place, "z"), "expected a whole number", -1e9, 1e9);
-        if (json_t* v = field("globalZ")) d.globalZ = float(number(v, at(place, "globalZ"), "expected a number"));
-        if (json_t* v = field("tag")) d.tag = integer(v, at(place, "tag"), "expected a whole number", -1e9, 1e9);
-        if (json_t* v = field("color")) d.color = color(v, at(place, "color"));
-        if (json_t* v = field("children")) {
-            if (!json_is_array(v)) fail(at(place, "children"), "expected a list of nodes");
-            for (size_t i = 0; i < json_array_size(v); ++i)
-                d.children.push_back(node(json_array_get(v, i), at(place, "children", i)));
+        if (V v = field("rotation")) d.rotation = float(number(v, at(place, "rotation"), "expected degrees"));
+        if (V v = field("opacity")) d.opacity = uint8_t(integer(v, at(place, "opacity"), "expected 0..255", 0, 255));
+        if (V v = field("visible")) d.visible = boolean(v, at(place, "visible"));
+        if (V v = field("z")) d.z = integer(v, at(place, "z"), "expected a whole number", -1e9, 1e9);
+        if (V v = field("globalZ")) d.globalZ = float(number(v, at(place, "globalZ"), "expected a number"));
+        if (V v = field("tag")) d.tag = integer(v, at(place, "tag"), "expected a whole number", -1e9, 1e9);
+        if (V v = field("color")) d.color = color(v, at(place, "color"));
+        if (V v = field("children")) {
+            if (!j_.isArray(v)) fail(at(place, "children"), "expected a list of nodes");
+            for (size_t i = 0; i < j_.size(v); ++i)
+                d.children.push_back(node(j_.at(v, i), at(place, "children", i)));
         }
         return d;
     }
 
-    int frame(json_t* j, const std::string& place) const {
+    int frame(V j, const std::string& place) const {
         return integer(j, place, "expected a frame number 0..1000000", 0, kMaxFrame);
     }
 
-    std::shared_ptr<const TimelineData> timeline(json_t* j) const {
+    std::shared_ptr<const TimelineData> timeline(V j) const {
         const std::string place = "timeline";
-        if (!json_is_object(j)) fail(place, "expected an object");
+        if (!j_.isObject(j)) fail(place, "expected an object");
         onlyKeys(j, place, {"fps", "duration", "animations", "tracks"});
         auto t = std::make_shared<TimelineData>();
         t->file = file_;
-        if (json_t* v = json_object_get(j, "fps"))
+        if (V v = j_.get(j, "fps"))
             t->fps = integer(v, at(place, "fps"), "expected frames per second 1..1000", 1, kMaxFps);
         std::optional<int> duration;
-        if (json_t* v = json_object_get(j, "duration")) duration = frame(v, at(place, "duration"));
+        if (V v = j_.get(j, "duration")) duration = frame(v, at(place, "duration"));
 
-        if (json_t* list = json_object_get(j, "animations")) {
-            if (!json_is_array(list)) fail(at(place, "animations"), "expected a list of animations");
-            for (size_t i = 0; i < json_array_size(list); ++i) {
+        if (V list = j_.get(j, "animations")) {
+            if (!j_.isArray(list)) fail(at(place, "animations"), "expected a list of animations");
+            for (size_t i = 0; i < j_.size(list); ++i) {
                 const std::string p = at(place, "animations", i);
-                json_t* a = json_array_get(list, i);
-                if (!json_is_object(a)) fail(p, "expected {\"name\", \"start\", \"end\"}");
+                V a = j_.at(list, i);
+                if (!j_.isObject(a)) fail(p, "expected {\"name\", \"start\", \"end\"}");
                 onlyKeys(a, p, {"name", "start", "end"});
                 TimelineData::Animation anim;
-                json_t* name = json_object_get(a, "name");
+                V name = j_.get(a, "name");
                 if (!name) fail(at(p, "name"), "missing");
                 anim.name = string(name, at(p, "name"), "expected a name");
                 if (anim.name.empty()) fail(at(p, "name"), "expected a name");
                 if (t->animation(anim.name)) fail(at(p, "name"), "\"" + anim.name + "\" is named twice");
-                json_t* start = json_object_get(a, "start");
-                json_t* end = json_object_get(a, "end");
+                V start = j_.get(a, "start");
+                V end = j_.get(a, "end");
                 if (!start) fail(at(p, "start"), "missing");
                 if (!end) fail(at(p, "end"), "missing");
                 anim.start = frame(start, at(p, "start"));
@@ -231,10 +227,10 @@ private:
 
         int last = 0;
         for (const auto& a : t->animations) last = std::max(last, a.end);
-        if (json_t* list = json_object_get(j, "tracks")) {
-            if (!json_is_array(list)) fail(at(place, "tracks"), "expected a list of tracks");
-            for (size_t i = 0; i < json_array_size(list); ++i) {
-                t->tracks.push_back(track(json_array_get(list, i), at(place, "tracks", i)));
+        if (V list = j_.get(j, "tracks")) {
+            if (!j_.isArray(list)) fail(at(place, "tracks"), "expected a list of tracks");
+            for (size_t i = 0; i < j_.size(list); ++i) {
+                t->tracks.push_back(track(j_.at(list, i), at(place, "tracks", i)));
                 last = std::max(last, t->tracks.back().keys.back().frame);
             }
         }
@@ -242,13 +238,13 @@ private:
         return t;
     }
 
-    TimelineData::Track track(json_t* j, const std::string& place) const {
+    TimelineData::Track track(V j, const std::string& place) const {
         using P = TimelineData::Property;
-        if (!json_is_object(j)) fail(place, "expected {\"node\", \"property\", \"keys\"}");
+        if (!j_.isObject(j)) fail(place, "expected {\"node\", \"property\", \"keys\"}");
         onlyKeys(j, place, {"node", "property", "keys"});
         TimelineData::Track tr;
-        if (json_t* v = json_object_get(j, "node")) tr.node = string(v, at(place, "node"), "expected a node name or path");
-        json_t* prop = json_object_get(j, "property");
+        if (V v = j_.get(j, "node")) tr.node = string(v, at(place, "node"), "expected a node name or path");
+        V prop = j_.get(j, "property");
         if (!prop) fail(at(place, "property"), "missing");
         static const std::pair<const char*, P> names[] = {
             {"position", P::Position}, {"scale", P::Scale},     {"rotation", P::Rotation}, {"opacity", P::Opacity},
@@ -260,17 +256,17 @@ private:
                                             "\" (position, scale, rotation, opacity, visible, picture or color)");
         tr.property = found->second;
 
-        json_t* keys = json_object_get(j, "keys");
+        V keys = j_.get(j, "keys");
         if (!keys) fail(at(place, "keys"), "missing");
-        if (!json_is_array(keys) || json_array_size(keys) == 0) fail(at(place, "keys"), "expected a list of keys");
-        for (size_t i = 0; i < json_array_size(keys); ++i) {
+        if (!j_.isArray(keys) || j_.size(keys) == 0) fail(at(place, "keys"), "expected a list of keys");
+        for (size_t i = 0; i < j_.size(keys); ++i) {
             const std::string p = at(place, "keys", i);
-            json_t* k = json_array_get(keys, i);
-            if (!json_is_object(k)) fail(p, "expected {\"frame\", \"value\"}");
+            V k = j_.at(keys, i);
+            if (!j_.isObject(k)) fail(p, "expected {\"frame\", \"value\"}");
             onlyKeys(k, p, {"frame", "value", "ease"});
             TimelineData::Key key;
-            json_t* f = json_object_get(k, "frame");
-            json_t* v = json_object_get(k, "value");
+            V f = j_.get(k, "frame");
+            V v = j_.get(k, "value");
             if (!f) fail(at(p, "frame"), "missing");
             if (!v) fail(at(p, "value"), "missing");
             key.frame = frame(f, at(p, "frame"));
@@ -290,7 +286,7 @@ private:
                     break;
                 }
             }
-            if (json_t* e = json_object_get(k, "ease")) {
+            if (V e = j_.get(k, "ease")) {
                 const std::string ease = string(e, at(p, "ease"), "expected \"linear\" or \"step\"");
                 if (ease == "step") key.step = true;
                 else if (ease != "linear") fail(at(p, "ease"), "expected \"linear\" or \"step\"");
@@ -303,7 +299,71 @@ private:
     }
 
     std::string file_;
+    View j_;
 };
+
+/// jansson's tree.
+struct JanssonView {
+    using V = json_t*;
+    bool isObject(V v) const { return json_is_object(v); }
+    bool isArray(V v) const { return json_is_array(v); }
+    bool isString(V v) const { return json_is_string(v); }
+    bool isNumber(V v) const { return json_is_number(v); }
+    bool isBoolean(V v) const { return json_is_boolean(v); }
+    bool isTrue(V v) const { return json_is_true(v); }
+    V get(V object, const char* key) const { return json_object_get(object, key); }
+    size_t size(V array) const { return json_array_size(array); }
+    V at(V array, size_t i) const { return json_array_get(array, i); }
+    double number(V v) const { return json_number_value(v); }
+    std::string_view text(V v) const { return {json_string_value(v), json_string_length(v)}; }
+    template <class F>
+    void eachKey(V object, F&& f) const {
+        const char* key;
+        json_t* value;
+        json_object_foreach(object, key, value) f(std::string_view(key));
+    }
+};
+
+/// PlainJson's tree.
+struct PlainView {
+    using V = const PlainJson::Value*;
+    using T = PlainJson::Type;
+    const PlainJson* json;
+    bool isObject(V v) const { return v->type == T::Object; }
+    bool isArray(V v) const { return v->type == T::Array; }
+    bool isString(V v) const { return v->type == T::String; }
+    bool isNumber(V v) const { return v->type == T::Number; }
+    bool isBoolean(V v) const { return v->type == T::True || v->type == T::False; }
+    bool isTrue(V v) const { return v->type == T::True; }
+    V get(V object, const char* key) const { return json->get(object, key); }
+    size_t size(V array) const { return array->type == T::Array ? array->count : 0; }
+    V at(V array, size_t i) const { return json->at(array, i); }
+    double number(V v) const { return v->number; }
+    std::string_view text(V v) const { return v->text; }
+    template <class F>
+    void eachKey(V object, F&& f) const {
+        for (uint32_t i = 0; i < object->count; ++i) f(json->keyAt(object, i));
+    }
+};
+
+/// The file's text read into descriptions; plain JSON the quick way, the rest by jansson, which
+/// also words the syntax errors.
+std::shared_ptr<Document> readDocument(const std::string& file, const std::string& text) {
+    std::shared_ptr<Document> doc;
+    PlainJson plain;
+    if (plain.parse(text)) {
+        doc = Reader<PlainView>(file, PlainView{&plain}).document(plain.root());
+    } else {
+        json_error_t err;
+        JsonPtr json(json_loadb(text.data(), text.size(), JSON_REJECT_DUPLICATES, &err));
+        if (!json)
+            throw Failure{file + ": line " + std::to_string(err.line) + ", column " + std::to_string(err.column) +
+                          ": " + err.text};
+        doc = Reader<JanssonView>(file, JanssonView{}).document(json.get());
+    }
+    doc->text = text;
+    return doc;
+}
 
 // Parsed files by the name they were asked for. Each use reads the file again and compares the
 // text, so a file that changed, or another engine with other assets, never sees stale data.
@@ -325,7 +385,7 @@ std::shared_ptr<const Document> document(const std::string& file, std::string* e
     auto& c = cache();
     if (auto it = c.find(file); it != c.end() && it->second->text == *text) return it->second;
     try {
-        std::shared_ptr<const Document> doc = Reader(file).document(*text);
+        std::shared_ptr<const Document> doc = readDocument(file, *text);
         c[file] = doc;
         return doc;
     } catch (const Failure& f) {
@@ -449,7 +509,7 @@ std::shared_ptr<Timeline> timeline(const std::string& file) {
 
 Node::Ptr parse(const std::string& text, const std::string& fileName, std::string* error) {
     try {
-        auto doc = Reader(fileName).document(text);
+        auto doc = readDocument(fileName, text);
         return Builder(fileName).make(doc->root, fileName);
     } catch (const Failure& f) {
         if (error) *error = f.message;
@@ -459,7 +519,7 @@ Node::Ptr parse(const std::string& text, const std::string& fileName, std::strin
 
 std::shared_ptr<Timeline> parseTimeline(const std::string& text, const std::string& fileName, std::string* error) {
     try {
-        auto doc = Reader(fileName).document(text);
+        auto doc = readDocument(fileName, text);
         if (!doc->timeline) throw Failure{fileName + ": no timeline"};
         return std::make_shared<Timeline>(doc->timeline);
     } catch (const Failure& f) {
