@@ -7,6 +7,15 @@
 
 namespace engine {
 
+/// clamp(lround(v), 0, 255), halves away from zero, without the library call (the particles and
+/// timelines make one for every colour channel of every frame).
+inline uint8_t roundToByte(double v) {
+    if (!(v > 0)) return 0;   // NaN too
+    if (v >= 255) return 255;
+    const int whole = int(v);
+    return uint8_t(whole + (v - whole >= 0.5 ? 1 : 0));
+}
+
 struct Vec2 {
     float x = 0, y = 0;
     constexpr Vec2() = default;

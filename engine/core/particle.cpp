@@ -97,7 +97,7 @@ private:
 
 float lerpf(float a, float b, double t) { return float(a + (b - a) * t); }
 uint8_t lerp8(uint8_t a, uint8_t b, double t) {
-    return uint8_t(std::clamp(std::lround(a + (double(b) - a) * t), 0L, 255L));
+    return roundToByte(a + (double(b) - a) * t);
 }
 
 }  // namespace

@@ -23,7 +23,16 @@ constexpr int64_t kTicks = kFramesPerSecond;
 
 bool stepOnly(Property p) { return p == Property::Visible || p == Property::Picture; }
 
-uint8_t byte(double v) { return uint8_t(std::clamp(std::lround(v), 0L, 255L)); }
+/// The last key at or before the playhead; -1 before the first.
+int segmentAt(const std::vector<Key>& keys, int64_t at) {
+    if (at < keys.front().frame * kTicks) return -1;
+    if (at >= keys.back().frame * kTicks) return int(keys.size()) - 1;
+    const auto next = std::upper_bound(keys.begin(), keys.end(), at,
+                                       [](int64_t t, const Key& k) { return t < k.frame * kTicks; });
+    return int(next - keys.begin()) - 1;
+}
+
+uint8_t byte(double v) { return roundToByte(v); }
 
 /// Writes a key's value, or the mix of two keys at t (0 → 1) when b is given.
 void write(Node& node, Property p, const Key& a, const Key* b, double t) {
@@ -71,6 +80,7 @@ void Timeline::stop() {
     node_ = nullptr;
     playing_ = false;
     for (TrackState& t : tracks_) t = {};
+    liveKnown_ = false;
 }
 
 void Timeline::play(const std::string& animation, bool loop) {
@@ -153,6 +163,7 @@ void Timeline::step() {
 
 void Timeline::resolveTracks() {
     resolved_ = true;
+    liveKnown_ = false;
     for (size_t i = 0; i < tracks_.size(); ++i) {
         const std::string& path = data_->tracks[i].node;
         Node* n = path.empty() ? node_ : node_->findPath(path);
@@ -169,28 +180,58 @@ void Timeline::apply(bool force) {
     if (!resolved_) resolveTracks();
     // Between the last frame and the wrap of a looped range the end frame holds.
     const int64_t at = std::min(ticks_, to_ * kTicks);
+    if (force || !liveKnown_) {
+        for (size_t i = 0; i < tracks_.size(); ++i) applyTrack(i, at, force);
+        findLiveTracks();
+        return;
+    }
+    for (uint32_t i : live_) applyTrack(i, at, false);
+}
+
+void Timeline::applyTrack(size_t i, int64_t at, bool force) {
+    const TimelineData::Track& track = data_->tracks[i];
+    TrackState& state = tracks_[i];
+    const std::vector<Key>& keys = track.keys;
+    // The segment of the playhead: the last key at or before it (-1: before the first). The
+    // playhead mostly stays in the segment it was in, so that one is looked at first.
+    const int n = int(keys.size());
+    int segment = state.seen;
+    const bool same = segment >= -1 && segment < n && (segment < 0 || keys[size_t(segment)].frame * kTicks <= at) &&
+                      (segment + 1 >= n || at < keys[size_t(segment + 1)].frame * kTicks);
+    if (!same) {
+        segment = segmentAt(keys, at);
+        state.seen = segment;
+    }
+    const Key& a = keys[size_t(std::max(segment, 0))];
+    const Key* b = nullptr;
+    double t = 0;
+    if (segment >= 0 && segment + 1 < n && !a.step && !stepOnly(track.property)) {
+        b = &keys[size_t(segment + 1)];
+        t = double(at - a.frame * kTicks) / double((b->frame - a.frame) * kTicks);
+    }
+    // A held value is written once when its segment is entered, so that other timelines and
+    // actions may move the node meanwhile; a moving one every frame.
+    if (!b && !force && segment == state.segment) return;
+    const Node::Ptr node = state.node.lock();
+    if (!node) return;
+    state.segment = segment;
+    write(*node, track.property, a, b, t);
+}
+
+// After a pass over every track, a track that holds one value over the whole range has written
+// it (or has no node): until the range changes only the others can write.
+void Timeline::findLiveTracks() {
+    live_.clear();
+    const int64_t from = int64_t(from_) * kTicks, to = int64_t(to_) * kTicks;
     for (size_t i = 0; i < tracks_.size(); ++i) {
         const TimelineData::Track& track = data_->tracks[i];
-        TrackState& state = tracks_[i];
-        const Node::Ptr node = state.node.lock();
-        if (!node) continue;
         const std::vector<Key>& keys = track.keys;
-        const auto next = std::upper_bound(keys.begin(), keys.end(), at,
-                                           [](int64_t t, const Key& k) { return t < k.frame * kTicks; });
-        const int segment = int(next - keys.begin()) - 1;
-        const Key& a = keys[size_t(std::max(segment, 0))];
-        const Key* b = nullptr;
-        double t = 0;
-        if (segment >= 0 && next != keys.end() && !a.step && !stepOnly(track.property)) {
-            b = &*next;
-            t = double(at - a.frame * kTicks) / double((b->frame - a.frame) * kTicks);
-        }
-        // A held value is written once when its segment is entered, so that other timelines and
-        // actions may move the node meanwhile; a moving one every frame.
-        if (!b && !force && segment == state.segment) continue;
-        state.segment = segment;
-        write(*node, track.property, a, b, t);
+        const int first = from <= to ? segmentAt(keys, from) : -2;
+        const bool held = first == segmentAt(keys, to) &&
+                          (first < 0 || first + 1 >= int(keys.size()) || keys[size_t(first)].step || stepOnly(track.property));
+        if (!held) live_.push_back(uint32_t(i));
     }
+    liveKnown_ = true;
 }
 
 json_t* Timeline::traceFields() const {

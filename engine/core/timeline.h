@@ -80,11 +80,14 @@ private:
     struct TrackState {
         std::weak_ptr<Node> node;   // empty when the node was not found
         int segment = -2;           // key segment last written; -2: none yet
+        int seen = -2;              // key segment the playhead was last found in; -2: none yet
     };
 
     void startRange(int from, int to, bool loop);
     /// Writes every track's value at the playhead; forced writes ignore what was written before.
     void apply(bool force);
+    void applyTrack(size_t i, int64_t at, bool force);
+    void findLiveTracks();
     void resolveTracks();
     /// A trace event's target and file, or nullptr when nothing is traced.
     json_t* traceFields() const;
@@ -99,6 +102,9 @@ private:
     int from_ = 0, to_ = 0;
     bool loop_ = false;
     bool playing_ = false;
+    // Tracks that may still write within the range from_ … to_, once a pass over all has run.
+    std::vector<uint32_t> live_;
+    bool liveKnown_ = false;
     std::function<void()> lastFrame_;
 };
 
