@@ -1,5 +1,7 @@
 #include "engine/core/node.h"
 
+#include <cassert>
+
 #include <cstring>
 
 #include <algorithm>
@@ -28,7 +30,10 @@ Node::Node() { liveNodes.fetch_add(1, std::memory_order_relaxed); }
 
 Node::~Node() {
     liveNodes.fetch_sub(1, std::memory_order_relaxed);
-    for (const Ptr& c : children_) c->parent_ = nullptr;
+    for (const Ptr& c : children_) {
+        c->parent_ = nullptr;
+        c->moved();
+    }
     if (Engine::exists()) {
         Engine& e = Engine::current();
         e.actions().removeAll(this);
@@ -44,6 +49,7 @@ void Node::addChild(const Ptr& child, int localZ) {
     child->localZ_ = localZ;
     child->arrival_ = nextArrival();
     child->parent_ = this;
+    child->moved();
     insertSorted(child);
     if (running_) {
         child->enter();
@@ -87,6 +93,7 @@ void Node::removeChild(Node* child) {
     }
     keep->cleanup();
     keep->parent_ = nullptr;
+    keep->moved();
 }
 
 void Node::removeAllChildren() {
@@ -152,10 +159,32 @@ Affine Node::nodeToParent() const {
     return transform_;
 }
 
-Affine Node::nodeToWorld() const {
+Affine Node::computeNodeToWorld() const {
     Affine t = nodeToParent();
     for (const Node* p = parent_; p; p = p->parent_) t = p->nodeToParent() * t;
     return t;
+}
+
+Affine Node::nodeToWorld() const {
+    if (worldCache_) {
+        const auto& chain = worldCache_->chain;
+        const Node* p = this;
+        size_t i = 0;
+        for (; p && i < chain.size() && chain[i].first == p && chain[i].second == p->transformVersion_; ++i) p = p->parent_;
+        if (!p && i == chain.size()) {
+#ifndef NDEBUG
+            const Affine fresh = computeNodeToWorld();
+            assert(std::memcmp(&fresh, &worldCache_->world, sizeof fresh) == 0 && "a transform changed without moved()");
+#endif
+            return worldCache_->world;
+        }
+    } else {
+        worldCache_ = std::make_unique<WorldCache>();
+    }
+    worldCache_->world = computeNodeToWorld();
+    worldCache_->chain.clear();
+    for (const Node* p = this; p; p = p->parent_) worldCache_->chain.emplace_back(p, p->transformVersion_);
+    return worldCache_->world;
 }
 
 Rect Node::boundingBox() const { return nodeToParent().applyToRect({0, 0, size_.width, size_.height}); }

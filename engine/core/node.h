@@ -57,26 +57,26 @@ public:
 
     // Transform and look
     Vec2 position() const { return position_; }
-    void setPosition(Vec2 p) { position_ = p; }
-    void setPosition(float x, float y) { position_ = {x, y}; }
+    void setPosition(Vec2 p) { position_ = p; moved(); }
+    void setPosition(float x, float y) { position_ = {x, y}; moved(); }
     Vec2 anchor() const { return anchor_; }
-    void setAnchor(Vec2 a) { anchor_ = a; }
+    void setAnchor(Vec2 a) { anchor_ = a; moved(); }
     /// When set, the position places the bottom-left corner rather than the anchor (layers, scenes).
-    void setIgnoreAnchorForPosition(bool on) { ignoreAnchor_ = on; }
+    void setIgnoreAnchorForPosition(bool on) { ignoreAnchor_ = on; moved(); }
     bool ignoresAnchorForPosition() const { return ignoreAnchor_; }
     Size contentSize() const { return size_; }
-    virtual void setContentSize(Size s) { size_ = s; }
+    virtual void setContentSize(Size s) { size_ = s; moved(); }
     float scaleX() const { return scaleX_; }
     float scaleY() const { return scaleY_; }
     /// The uniform scale (scale x; meaningful when both are equal).
     float scale() const { return scaleX_; }
-    void setScale(float s) { scaleX_ = scaleY_ = s; }
-    void setScale(float sx, float sy) { scaleX_ = sx; scaleY_ = sy; }
-    void setScaleX(float s) { scaleX_ = s; }
-    void setScaleY(float s) { scaleY_ = s; }
+    void setScale(float s) { scaleX_ = scaleY_ = s; moved(); }
+    void setScale(float sx, float sy) { scaleX_ = sx; scaleY_ = sy; moved(); }
+    void setScaleX(float s) { scaleX_ = s; moved(); }
+    void setScaleY(float s) { scaleY_ = s; moved(); }
     /// Degrees, clockwise.
     float rotation() const { return rotation_; }
-    void setRotation(float deg) { rotation_ = deg; }
+    void setRotation(float deg) { rotation_ = deg; moved(); }
     uint8_t opacity() const { return opacity_; }
     void setOpacity(uint8_t o) { opacity_ = o; }
     Color3 color() const { return color_; }
@@ -145,6 +145,9 @@ private:
     void startExitTransition();
     void exit();
     void insertSorted(const Ptr& child);
+    /// Called whenever what nodeToParent() is made from, or the parent, changes.
+    void moved() { ++transformVersion_; }
+    Affine computeNodeToWorld() const;
 
     std::string name_;
     int tag_ = -1;
@@ -169,6 +172,14 @@ private:
     mutable float transformInputs_[kTransformInputs] = {};
     mutable Affine transform_;
     mutable bool transformKnown_ = false;
+    // The last nodeToWorld() and the version of each node it was made from, this one first: the
+    // particles of a deep node ask every frame while the nodes above it mostly stand still.
+    uint64_t transformVersion_ = 0;
+    struct WorldCache {
+        Affine world;
+        std::vector<std::pair<const Node*, uint64_t>> chain;
+    };
+    mutable std::unique_ptr<WorldCache> worldCache_;
 };
 
 /// Makes a node of type T held by the engine's reference counting.

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+#include <vector>
+
 #include "engine/core/action.h"
 #include "tests/engine/engine_fixture.h"
 
@@ -93,6 +97,55 @@ TEST_F(NodeTest, WorldAndNodeSpaceConvertBothWays) {
     const Vec2 back = kid->toNode(w);
     EXPECT_NEAR(back.x, 0, 1e-3);
     EXPECT_NEAR(back.y, 0, 1e-3);
+}
+
+TEST_F(NodeTest, WorldTransformFollowsEveryChangeAboveTheNode) {
+    // root ─ a ─ b ─ leaf, and c beside a; each row changes one thing, then the leaf's world
+    // transform must be the product up its chain as it is now, bit for bit.
+    auto a = named("a", {40, 20}), b = named("b", {10, 10}), c = named("c", {5, 5}), leaf = named("leaf", {2, 2});
+    scene_->addChild(a);
+    scene_->addChild(c);
+    a->addChild(b);
+    b->addChild(leaf);
+    c->setPosition(300, 7);
+    leaf->setPosition(1, 1);
+    struct Row {
+        const char* change;
+        std::function<void()> apply;
+    };
+    const std::vector<Row> rows = {
+        {"position", [&] { a->setPosition(30, 40); }},
+        {"position as a pair", [&] { b->setPosition(Vec2{5, 6}); }},
+        {"anchor", [&] { a->setAnchor({0.25f, 0.75f}); }},
+        {"content size", [&] { a->setContentSize({80, 10}); }},
+        {"scale", [&] { b->setScale(1.5f); }},
+        {"scale in x and y", [&] { a->setScale(2, 0.5f); }},
+        {"scale x", [&] { b->setScaleX(3); }},
+        {"scale y", [&] { b->setScaleY(0.25f); }},
+        {"rotation", [&] { a->setRotation(33); }},
+        {"anchor ignored", [&] { a->setIgnoreAnchorForPosition(true); }},
+        {"the leaf itself", [&] { leaf->setRotation(-12); }},
+        {"moved under another node", [&] {
+             Node::Ptr keep = b;
+             a->removeChild(b.get());
+             c->addChild(keep);
+         }},
+        {"taken out of the tree", [&] { c->removeChild(b.get()); }},
+        {"put back deeper", [&] { a->addChild(b); }},
+    };
+    auto product = [](const Node& n) {
+        Affine t = n.nodeToParent();
+        for (const Node* p = n.parent(); p; p = p->parent()) t = p->nodeToParent() * t;
+        return t;
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.change);
+        (void)leaf->nodeToWorld();   // known before the change
+        r.apply();
+        const Affine got = leaf->nodeToWorld(), want = product(*leaf);
+        EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0)
+            << got.a << " " << got.b << " " << got.c << " " << got.d << " " << got.tx << " " << got.ty;
+    }
 }
 
 TEST_F(NodeTest, BoxesContainTheirEdgesAndTouchingBoxesIntersect) {
