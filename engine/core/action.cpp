@@ -69,6 +69,7 @@ int longestFrames(const std::vector<FinitePtr>& steps) {
 
 Sequence::Sequence(std::vector<FinitePtr> steps) : FiniteAction(totalFrames(steps)), steps_(std::move(steps)) {
     steps_.erase(std::remove(steps_.begin(), steps_.end(), nullptr), steps_.end());
+    for (const FinitePtr& a : steps_) callsBack_ = callsBack_ || a->callsBack();
     int at = 0;
     for (const FinitePtr& s : steps_) {
         begin_.push_back(at);
@@ -122,6 +123,7 @@ void Sequence::update(double t) {
 
 Spawn::Spawn(std::vector<FinitePtr> actions) : FiniteAction(longestFrames(actions)), actions_(std::move(actions)) {
     actions_.erase(std::remove(actions_.begin(), actions_.end(), nullptr), actions_.end());
+    for (const FinitePtr& a : actions_) callsBack_ = callsBack_ || a->callsBack();
 }
 
 void Spawn::begin() {

@@ -29,6 +29,9 @@ public:
     virtual bool done() const = 0;
     /// Unbinds; a stopped action never touches its node again.
     virtual void stop();
+    /// Whether a step may call back into the game, which may remove nodes (and so the node the
+    /// action runs on): actions that only set their node's properties say no.
+    virtual bool callsBack() const { return true; }
     Node* target() const { return target_; }
     bool stopped() const { return stopped_; }
     int tag() const { return tag_; }
@@ -94,11 +97,13 @@ public:
     explicit Sequence(std::vector<FinitePtr> steps);
     void stop() override;
     void update(double t) override;
+    bool callsBack() const override { return callsBack_; }
 
 protected:
     void begin() override;
 
 private:
+    bool callsBack_ = false;   // one of its actions does
     std::vector<FinitePtr> steps_;
     std::vector<int> begin_;   // first frame of each step
     size_t next_ = 0;          // first step not yet finished
@@ -111,11 +116,13 @@ public:
     explicit Spawn(std::vector<FinitePtr> actions);
     void stop() override;
     void update(double t) override;
+    bool callsBack() const override { return callsBack_; }
 
 protected:
     void begin() override;
 
 private:
+    bool callsBack_ = false;   // one of its actions does
     std::vector<FinitePtr> actions_;
     std::vector<bool> finished_;
 };
@@ -126,6 +133,7 @@ public:
     Repeat(FinitePtr inner, int times);
     void stop() override;
     void update(double t) override;
+    bool callsBack() const override { return inner_ && inner_->callsBack(); }
 
 protected:
     void begin() override;
@@ -144,6 +152,7 @@ public:
     void step() override;
     bool done() const override { return false; }
     void stop() override;
+    bool callsBack() const override { return inner_ && inner_->callsBack(); }
 
 private:
     FinitePtr inner_;
@@ -157,6 +166,7 @@ public:
     Ease(FinitePtr inner, Curve curve);
     void stop() override;
     void update(double t) override;
+    bool callsBack() const override { return inner_ && inner_->callsBack(); }
 
 protected:
     void begin() override;
@@ -178,6 +188,7 @@ class MoveTo : public IntervalAction {
 public:
     MoveTo(double seconds, Vec2 to) : IntervalAction(framesFor(seconds)), to_(to) {}
     void update(double t) override;
+    bool callsBack() const override { return false; }
 
 protected:
     void begin() override;
@@ -192,6 +203,7 @@ class MoveBy : public IntervalAction {
 public:
     MoveBy(double seconds, Vec2 delta) : IntervalAction(framesFor(seconds)), delta_(delta) {}
     void update(double t) override;
+    bool callsBack() const override { return false; }
 
 protected:
     void begin() override;
@@ -205,6 +217,7 @@ public:
     ScaleTo(double seconds, float s) : ScaleTo(seconds, s, s) {}
     ScaleTo(double seconds, float sx, float sy) : IntervalAction(framesFor(seconds)), toX_(sx), toY_(sy) {}
     void update(double t) override;
+    bool callsBack() const override { return false; }
 
 protected:
     void begin() override;
@@ -217,6 +230,7 @@ class RotateBy : public IntervalAction {
 public:
     RotateBy(double seconds, float degrees) : IntervalAction(framesFor(seconds)), delta_(degrees) {}
     void update(double t) override;
+    bool callsBack() const override { return false; }
 
 protected:
     void begin() override;
@@ -229,6 +243,7 @@ class TintTo : public IntervalAction {
 public:
     TintTo(double seconds, Color3 to) : IntervalAction(framesFor(seconds)), to_(to) {}
     void update(double t) override;
+    bool callsBack() const override { return false; }
 
 protected:
     void begin() override;
@@ -242,6 +257,7 @@ class FadeTo : public IntervalAction {
 public:
     FadeTo(double seconds, uint8_t to) : IntervalAction(framesFor(seconds)), to_(to) {}
     void update(double t) override;
+    bool callsBack() const override { return false; }
 
 protected:
     void begin() override;
@@ -254,6 +270,7 @@ class DelayTime : public IntervalAction {
 public:
     explicit DelayTime(double seconds) : IntervalAction(framesFor(seconds)) {}
     void update(double) override {}
+    bool callsBack() const override { return false; }
 };
 
 class CallFunc : public InstantAction {
@@ -268,11 +285,13 @@ private:
 class Show : public InstantAction {
 public:
     void fire() override;
+    bool callsBack() const override { return false; }
 };
 
 class Hide : public InstantAction {
 public:
     void fire() override;
+    bool callsBack() const override { return false; }
 };
 
 /// Jumps the node to a position.
@@ -280,6 +299,7 @@ class Place : public InstantAction {
 public:
     explicit Place(Vec2 p) : p_(p) {}
     void fire() override;
+    bool callsBack() const override { return false; }
 
 private:
     Vec2 p_;

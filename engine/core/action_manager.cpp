@@ -65,10 +65,12 @@ void ActionManager::tick() {
         // Copies: a callback may add entries (reallocating) or stop this very action.
         if (entries_[i].dead || !entries_[i].target->isRunning()) continue;
         Node* target = entries_[i].target;
-        ActionPtr action = entries_[i].action;
+        // The entry holds the action until compact(), which waits for the tick to end.
+        Action* action = entries_[i].action.get();
         // The node and everything above it stay alive while one of its callbacks runs.
         KeepAlive keep(keepAlive_);
-        for (Node* p = target; p; p = p->parent()) keep.hold(p->self());
+        if (!entries_[i].started || action->callsBack())
+            for (Node* p = target; p; p = p->parent()) keep.hold(p->self());
         if (!entries_[i].started) {
             entries_[i].started = true;
             action->start(target);

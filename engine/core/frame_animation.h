@@ -22,6 +22,7 @@ class Animate : public IntervalAction {
 public:
     explicit Animate(FrameAnimation a);
     void update(double t) override;
+    bool callsBack() const override { return false; }
     const FrameAnimation& animation() const { return anim_; }
 
 protected:

@@ -53,6 +53,7 @@ class ProgressTo : public IntervalAction {
 public:
     ProgressTo(double seconds, float percent) : IntervalAction(framesFor(seconds)), to_(percent) {}
     void update(double t) override;
+    bool callsBack() const override { return false; }
 
 protected:
     void begin() override;

@@ -75,6 +75,7 @@ public:
     void attached(Node* target) override;          // the node is known as soon as it is run on it
     void start(Node* target) override;
     void stop() override;
+    bool callsBack() const override { return bool(lastFrame_); }
 
 private:
     struct TrackState {

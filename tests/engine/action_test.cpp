@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/core/action.h"
 #include "tests/engine/engine_fixture.h"
 
@@ -214,6 +217,42 @@ TEST_F(ActionTest, CallbackMayStopItsOwnNodeOrRemoveIt) {
     frames(3);
     EXPECT_TRUE(weak.expired());
     EXPECT_FALSE(ranAfterRemoval);
+}
+
+TEST_F(ActionTest, ACallbackInsideAnyWrapperKeepsItsNodeAliveThroughTheStep) {
+    // The callback removes the node's parent, the last owner of both: the node must outlive the
+    // callback and the rest of the step. The wrapper tells the manager that a callback may run.
+    struct Row {
+        const char* wrapper;
+        std::function<ActionPtr(FinitePtr)> wrap;
+    };
+    const std::vector<Row> rows = {
+        {"sequence", [](FinitePtr a) { return a; }},
+        {"repeat", [](FinitePtr a) { return act::repeat(a, 2); }},
+        {"ease", [](FinitePtr a) { return act::cubicInOut(a); }},
+        {"spawn", [](FinitePtr a) { return act::spawn({act::moveBy(1, {1, 0}), a}); }},
+        {"forever", [](FinitePtr a) { return act::forever(a); }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.wrapper);
+        auto parent = addNode();
+        auto node = Node::create();
+        parent->addChild(node);
+        std::weak_ptr<Node> weak = node;
+        Node* raw = node.get();
+        int alive = -1;
+        auto removeAll = act::call([&] {
+            node.reset();
+            parent->removeFromParent();
+            parent.reset();
+            alive = !weak.expired();
+        });
+        // Not at the first step, which keeps the node alive in any case.
+        raw->runAction(r.wrap(act::sequence({act::delay(0.1), removeAll})));
+        frames(5);
+        EXPECT_EQ(alive, 1);
+        EXPECT_TRUE(weak.expired()) << "released once the step is over";
+    }
 }
 
 TEST_F(ActionTest, FadeAndTintInterpolateIn8Bits) {

@@ -244,6 +244,21 @@ TEST_F(TimelineTest, LastFrameCallbackOncePerEnd) {
     EXPECT_TRUE(t->isPlaying());
 }
 
+TEST_F(TimelineTest, ALastFrameCallbackThatRemovesTheNodeFindsItAliveUntilItReturns) {
+    std::weak_ptr<Node> weak = root_;
+    auto t = run(range(30, 0, 4));
+    int alive = -1;
+    t->setLastFrameCallback([&] {
+        root_->removeFromParent();
+        root_.reset();
+        alive = !weak.expired();
+    });
+    t->play("x", false);
+    frames(5);
+    EXPECT_EQ(alive, 1);
+    EXPECT_TRUE(weak.expired());
+}
+
 TEST_F(TimelineTest, TwoTimelinesOfOneFileOnOneNode) {
     const std::string data = R"({"fps": 30, "animations": [{"name": "move", "start": 0, "end": 10}, {"name": "spin", "start": 20, "end": 30}],
       "tracks": [
