@@ -233,7 +233,16 @@ void ParticleSystem::emitOne(Vec2 origin) {
     tracks_.push_back(t);
 }
 
-void ParticleSystem::refresh(size_t i, const Affine& worldToNode) {
+const std::vector<ParticleSystem::Particle>& ParticleSystem::particles() const {
+    if (looksStale_) {
+        looksStale_ = false;
+        const Affine toNode = toWorld_.inverse();
+        for (size_t i = 0; i < particles_.size(); ++i) refresh(i, toNode);
+    }
+    return particles_;
+}
+
+void ParticleSystem::refresh(size_t i, const Affine& worldToNode) const {
     Particle& p = particles_[i];
     const Track& t = tracks_[i];
     const double k = double(p.ageFrames) / p.lifeFrames;
@@ -248,7 +257,6 @@ void ParticleSystem::update() {
     constexpr float dt = 1.0f / kFramesPerSecond;
     const bool free = config_.positionType == ParticleConfig::PositionType::Free;
     const Affine toWorld = nodeToWorld();
-    const Affine toNode = toWorld.inverse();
 
     // Age and move the live ones; keep the survivors in emission order.
     size_t kept = 0;
@@ -262,11 +270,12 @@ void ParticleSystem::update() {
             particles_[kept] = p;
             tracks_[kept] = t;
         }
-        refresh(kept, toNode);
         ++kept;
     }
     particles_.resize(kept);
     tracks_.resize(kept);
+    toWorld_ = toWorld;
+    looksStale_ = true;
 
     if (active_) {
         ++emitFrames_;
@@ -276,10 +285,7 @@ void ParticleSystem::update() {
         emitted_ = due;   // what finds no free slot is dropped, not saved for later
         n = std::min<int64_t>(n, int64_t(config_.maxParticles) - int64_t(particles_.size()));
         const Vec2 origin = free ? toWorld.apply({0, 0}) : Vec2{0, 0};
-        for (int64_t i = 0; i < n; ++i) {
-            emitOne(origin);
-            refresh(particles_.size() - 1, toNode);
-        }
+        for (int64_t i = 0; i < n; ++i) emitOne(origin);
         if (config_.duration > 0 && emitFrames_ >= framesFor(config_.duration)) active_ = false;
     }
 

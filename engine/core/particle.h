@@ -73,7 +73,7 @@ public:
         int ageFrames;
         Vec2 velocity;    // points per second, in the simulation space
     };
-    const std::vector<Particle>& particles() const { return particles_; }
+    const std::vector<Particle>& particles() const;
     /// Picture drawn per particle (may be "").
     const std::string& texture() const { return config_.texture; }
     const ParticleConfig& config() const { return config_; }
@@ -92,13 +92,17 @@ private:
         Color4 color0, color1;
     };
     void emitOne(Vec2 origin);
-    void refresh(size_t i, const Affine& worldToNode);
+    void refresh(size_t i, const Affine& worldToNode) const;
     uint32_t nextRandom();
     /// Uniform in [-1, 1].
     double rand11();
 
     ParticleConfig config_;
-    std::vector<Particle> particles_;
+    // Where, how large and what colour each is gets worked out when someone looks (drawing),
+    // from the last frame's state and the node's place then: a headless run never does.
+    mutable std::vector<Particle> particles_;
+    mutable bool looksStale_ = false;
+    Affine toWorld_;   // this node's world transform at the last frame
     std::vector<Track> tracks_;
     bool active_ = true;
     bool autoRemove_ = false;

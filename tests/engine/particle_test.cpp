@@ -210,6 +210,13 @@ TEST_F(ParticleTest, FreeParticlesStayBehindAMovingEmitterRelativeOnesFollowIt) 
     frames(1);
     EXPECT_NEAR(free->particles()[0].pos.x, -60, 1e-3);
     EXPECT_NEAR(relative->particles()[0].pos.x, 0, 1e-3);
+
+    // What is seen is the last frame's: an emitter moved since, before the next frame, changes nothing yet.
+    frames(1);
+    free->setPosition(400, 100);
+    EXPECT_NEAR(free->particles()[0].pos.x, -60, 1e-3);
+    frames(1);
+    EXPECT_NEAR(free->particles()[0].pos.x, -300, 1e-3);
 }
 
 TEST_F(ParticleTest, SimulationIsDeterministicAndLeavesTheCLibraryGeneratorAlone) {
