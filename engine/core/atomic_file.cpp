@@ -162,7 +162,10 @@ bool replaceFileKeepingPrevious(const std::string& path, const std::string& prev
         if (error) *error = std::string(step) + " failed (" + std::strerror(err) + ")";
         return false;
     };
-    if (!writeAll(fd, bytes.data(), bytes.size(), 0) || ::ftruncate(fd, off_t(bytes.size())) != 0)
+    // A file that keeps its size keeps its metadata as it is: the data sync then writes the data alone.
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || !writeAll(fd, bytes.data(), bytes.size(), 0) ||
+        (st.st_size > off_t(bytes.size()) && ::ftruncate(fd, off_t(bytes.size())) != 0))
         return fail("writing", errno);
     if (syncData(fd) != 0) return fail("syncing", errno);
     if (::renameat2(AT_FDCWD, previous.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) != 0) {
