@@ -153,4 +153,32 @@ const std::vector<uint32_t>& Texture::pixels() const {
     return pixels_;
 }
 
+PixelBox Texture::opaqueBox() const {
+    if (opaque_) return *opaque_;
+    // The largest rectangle under the histogram of opaque run heights, row by row.
+    const auto& px = pixels();
+    PixelBox best;
+    if (px.size() == size_t(width) * size_t(height)) {
+        std::vector<int> heights(size_t(width) + 1, 0);
+        std::vector<int> stack;
+        for (int y = 0; y < height; ++y) {
+            const uint32_t* row = px.data() + size_t(y) * size_t(width);
+            for (int x = 0; x < width; ++x) heights[size_t(x)] = (row[x] >> 24) == 255 ? heights[size_t(x)] + 1 : 0;
+            stack.clear();
+            for (int x = 0; x <= width; ++x) {
+                while (!stack.empty() && heights[size_t(stack.back())] >= heights[size_t(x)]) {
+                    const int h = heights[size_t(stack.back())];
+                    stack.pop_back();
+                    const int left = stack.empty() ? 0 : stack.back() + 1;
+                    const PixelBox box{left, y + 1 - h, x, y + 1};
+                    if (box.area() > best.area()) best = box;
+                }
+                stack.push_back(x);
+            }
+        }
+    }
+    opaque_ = best;
+    return best;
+}
+
 }  // namespace engine

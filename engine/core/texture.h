@@ -7,6 +7,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,6 +19,13 @@ namespace engine {
 class Files;
 class PictureDecoder;
 
+/// Picture pixels [x0, x1) × [y0, y1), rows counted from the top.
+struct PixelBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x0 >= x1 || y0 >= y1; }
+    int64_t area() const { return empty() ? 0 : int64_t(x1 - x0) * (y1 - y0); }
+};
+
 struct Texture {
     std::string name;   // as the game asked for it
     std::string path;   // resolved file
@@ -27,6 +35,9 @@ struct Texture {
     const std::vector<uint32_t>& pixels() const;
     /// Whether the pixels are at hand without decoding.
     bool decoded() const { return decoded_ || ahead_; }
+    /// The largest box of fully opaque pixels (empty when none), worked out once: what is drawn
+    /// under it unturned and at full opacity cannot be seen.
+    PixelBox opaqueBox() const;
 
 private:
     friend class TextureCache;
@@ -35,6 +46,7 @@ private:
     mutable bool decoded_ = false;
     // Decoded ahead of the first draw; checked (and any problem said) when first drawn.
     mutable std::shared_ptr<DecodedPicture> ahead_;
+    mutable std::optional<PixelBox> opaque_;
     int64_t stamp_ = 0;   // the file's change time when it was read
 };
 

@@ -1,22 +1,16 @@
 #include "engine/render/frame_renderer.h"
 
-#include <pixman.h>
-
 #include <algorithm>
+#include <array>
+#include <span>
 #include <cmath>
 
 #include "engine/core/director.h"
 #include "engine/core/texture.h"
+#include "engine/render/compositor.h"
 
 namespace engine {
 
-namespace {
-
-pixman_color_t color16(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
-    return {uint16_t(r * 257), uint16_t(g * 257), uint16_t(b * 257), uint16_t(a * 257)};
-}
-
-}  // namespace
 
 FrameRenderer::FrameRenderer(int width, int height, int scale, TextureCache* twins)
     : width_(width * scale),
@@ -30,10 +24,54 @@ void FrameRenderer::render(const Director& director) {
     render(buildDrawList(s), director.fadeDarkness());
 }
 
+namespace {
+
+/// One item, ready to draw.
+struct Planned {
+    compositor::Picture picture;
+    Affine inv;
+    compositor::Box box;
+    compositor::Modulation mod;
+    bool unscaled = false;
+    int dx = 0, dy = 0;        // where an unscaled picture's top-left pixel lands
+    compositor::Box covers;    // frame pixels it paints fully opaque (a box inside them)
+};
+
+/// Below this many pixels a picture is not worth leaving out of those under it.
+constexpr int64_t kSmallestCover = 64 * 64;
+
+/// Frame pixels an axis-aligned item paints opaque: the picture's opaque box, less the texel
+/// around it that bilinear sampling mixes in, and a pixel more for rounding.
+compositor::Box opaqueCover(const Texture& texture, int srcX, int srcY, int srcW, int srcH, const Affine& m, bool unscaled,
+                            int width, int height) {
+    const PixelBox o = texture.opaqueBox();
+    const PixelBox part{std::max(o.x0 - srcX, 0), std::max(o.y0 - srcY, 0), std::min(o.x1 - srcX, srcW),
+                        std::min(o.y1 - srcY, srcH)};
+    if (part.empty()) return {};
+    compositor::Box c;
+    if (unscaled) {
+        c = {int(m.tx) + part.x0, int(m.ty) + part.y0, int(m.tx) + part.x1, int(m.ty) + part.y1};
+    } else {
+        const double ax = m.a * (part.x0 + 0.5) + m.tx, bx = m.a * (part.x1 - 0.5) + m.tx;
+        const double ay = m.d * (part.y0 + 0.5) + m.ty, by = m.d * (part.y1 - 0.5) + m.ty;
+        c = {int(std::ceil(std::min(ax, bx))) + 1, int(std::ceil(std::min(ay, by))) + 1, int(std::floor(std::max(ax, bx))) - 1,
+             int(std::floor(std::max(ay, by))) - 1};
+    }
+    c = {std::max(c.x0, 0), std::max(c.y0, 0), std::min(c.x1, width), std::min(c.y1, height)};
+    return c;
+}
+
+bool inside(const compositor::Box& a, const compositor::Box& b) {
+    return a.x0 >= b.x0 && a.y0 >= b.y0 && a.x1 <= b.x1 && a.y1 <= b.y1;
+}
+
+int64_t area(const compositor::Box& b) { return b.empty() ? 0 : int64_t(b.x1 - b.x0) * (b.y1 - b.y0); }
+
+}  // namespace
+
 void FrameRenderer::render(const std::vector<DrawItem>& items, double darkness) {
-    std::fill(pixels_.begin(), pixels_.end(), 0xFF000000u);
-    pixman_image_t* dest =
-        pixman_image_create_bits(PIXMAN_a8r8g8b8, width_, height_, pixels_.data(), width_ * 4);
+    std::vector<Planned> plan;
+    plan.reserve(items.size());
     for (const DrawItem& it : items) {
         if (!it.texture || it.source.size.width <= 0 || it.source.size.height <= 0) continue;
         // At twice the size the twin is drawn, its source part twice as large.
@@ -47,7 +85,7 @@ void FrameRenderer::render(const std::vector<DrawItem>& items, double darkness) 
         }
         const auto& px = texture->pixels();
         if (px.empty()) continue;
-        // The shown part of the picture, as its own image: pixels outside it never bleed in.
+        // The shown part of the picture, as its own picture: pixels outside it never bleed in.
         const int srcX = std::clamp(int(it.source.origin.x) * k, 0, texture->width);
         const int srcY = std::clamp(int(it.source.origin.y) * k, 0, texture->height);
         const int srcW = std::min(int(std::ceil(it.source.size.width)) * k, texture->width - srcX);
@@ -70,62 +108,64 @@ void FrameRenderer::render(const std::vector<DrawItem>& items, double darkness) 
         if (!std::isfinite(bounds.minX()) || !std::isfinite(bounds.maxX()) || !std::isfinite(bounds.minY()) ||
             !std::isfinite(bounds.maxY()))
             continue;
-        const int x0 = int(std::clamp<double>(std::floor(bounds.minX()), 0, width_));
-        const int y0 = int(std::clamp<double>(std::floor(bounds.minY()), 0, height_));
-        const int x1 = int(std::clamp<double>(std::ceil(bounds.maxX()), 0, width_));
-        const int y1 = int(std::clamp<double>(std::ceil(bounds.maxY()), 0, height_));
-        if (x0 >= x1 || y0 >= y1) continue;
+        const compositor::Box box{int(std::clamp<double>(std::floor(bounds.minX()), 0, width_)),
+                                  int(std::clamp<double>(std::floor(bounds.minY()), 0, height_)),
+                                  int(std::clamp<double>(std::ceil(bounds.maxX()), 0, width_)),
+                                  int(std::clamp<double>(std::ceil(bounds.maxY()), 0, height_))};
+        if (box.empty()) continue;
         const Affine inv = m.inverse();
-        // Sampling starts at the covered box's corner, so the translation stays near the picture
-        // and fits pixman's 16.16 fixed point; a picture squashed below 1/32767 of a pixel shows nothing.
-        const double invX = double(inv.a) * x0 + double(inv.c) * y0 + inv.tx;
-        const double invY = double(inv.b) * x0 + double(inv.d) * y0 + inv.ty;
+        // A picture squashed below 1/32767 of a pixel, or mapped that far away, shows nothing.
         const auto fits = [](double v) { return std::isfinite(v) && std::fabs(v) < 32767.0; };
+        const double invX = double(inv.a) * box.x0 + double(inv.c) * box.y0 + inv.tx;
+        const double invY = double(inv.b) * box.x0 + double(inv.d) * box.y0 + inv.ty;
         if (!fits(inv.a) || !fits(inv.b) || !fits(inv.c) || !fits(inv.d) || !fits(invX) || !fits(invY)) continue;
-        uint32_t* first = const_cast<uint32_t*>(px.data()) + size_t(srcY) * size_t(texture->width) + size_t(srcX);
-        pixman_image_t* src = pixman_image_create_bits(PIXMAN_a8r8g8b8, srcW, srcH, first, texture->width * 4);
-        const bool tinted = it.color.r != 255 || it.color.g != 255 || it.color.b != 255;
-        if (tinted) {
-            // A tint scales the colour but not the coverage, which a component-alpha mask on OVER
-            // would change too: tint a copy first, then draw the copy.
-            const uint8_t a = it.color.a;
-            const pixman_color_t c = color16(uint8_t(it.color.r * a / 255), uint8_t(it.color.g * a / 255),
-                                             uint8_t(it.color.b * a / 255), a);
-            pixman_image_t* tint = pixman_image_create_solid_fill(&c);
-            pixman_image_set_component_alpha(tint, true);
-            pixman_image_t* copy = pixman_image_create_bits(PIXMAN_a8r8g8b8, srcW, srcH, nullptr, 0);
-            pixman_image_composite32(PIXMAN_OP_SRC, src, tint, copy, 0, 0, 0, 0, 0, 0, srcW, srcH);
-            pixman_image_unref(tint);
-            pixman_image_unref(src);
-            src = copy;
-        }
-        pixman_transform_t t;
-        pixman_transform_init_identity(&t);
-        t.matrix[0][0] = pixman_double_to_fixed(inv.a);
-        t.matrix[0][1] = pixman_double_to_fixed(inv.c);
-        t.matrix[0][2] = pixman_double_to_fixed(invX);
-        t.matrix[1][0] = pixman_double_to_fixed(inv.b);
-        t.matrix[1][1] = pixman_double_to_fixed(inv.d);
-        t.matrix[1][2] = pixman_double_to_fixed(invY);
-        pixman_image_set_transform(src, &t);
-        pixman_image_set_filter(src, unscaled ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR, nullptr, 0);
-        pixman_image_set_repeat(src, PIXMAN_REPEAT_NONE);
-        pixman_image_t* mask = nullptr;
-        if (!tinted && it.color.a != 255) {
-            const pixman_color_t c = color16(0, 0, 0, it.color.a);
-            mask = pixman_image_create_solid_fill(&c);
-        }
-        pixman_image_composite32(PIXMAN_OP_OVER, src, mask, dest, 0, 0, 0, 0, x0, y0, x1 - x0, y1 - y0);
-        if (mask) pixman_image_unref(mask);
-        pixman_image_unref(src);
+        Planned& p = plan.emplace_back();
+        p.picture = {px.data() + size_t(srcY) * size_t(texture->width) + size_t(srcX), srcW, srcH, texture->width};
+        p.inv = inv;
+        p.box = box;
+        p.mod = compositor::Modulation::of(it.color.r, it.color.g, it.color.b, it.color.a);
+        p.unscaled = unscaled;
+        p.dx = int(m.tx);
+        p.dy = int(m.ty);
+        if (p.mod.a == 255 && m.b == 0 && m.c == 0 && area(box) >= kSmallestCover)
+            p.covers = opaqueCover(*texture, srcX, srcY, srcW, srcH, m, unscaled, width_, height_);
     }
-    if (darkness > 0) {
-        const pixman_color_t black = color16(0, 0, 0, uint8_t(std::clamp(darkness, 0.0, 1.0) * 255));
-        pixman_image_t* fill = pixman_image_create_solid_fill(&black);
-        pixman_image_composite32(PIXMAN_OP_OVER, fill, nullptr, dest, 0, 0, 0, 0, 0, 0, width_, height_);
-        pixman_image_unref(fill);
+
+    // What later pictures paint opaque is left out of those under them: the largest few boxes.
+    std::vector<std::array<compositor::Box, compositor::kMaxHoles>> holes(plan.size());
+    std::vector<int> holeCount(plan.size(), 0);
+    {
+        std::array<compositor::Box, compositor::kMaxHoles> above{};
+        int n = 0;
+        for (size_t i = plan.size(); i-- > 0;) {
+            holes[i] = above;
+            holeCount[i] = n;
+            const compositor::Box c = plan[i].covers;
+            if (area(c) < kSmallestCover) continue;
+            if (n < compositor::kMaxHoles) {
+                above[size_t(n++)] = c;
+            } else {
+                auto smallest = std::min_element(above.begin(), above.end(), [](auto& a, auto& b) { return area(a) < area(b); });
+                if (area(*smallest) < area(c)) *smallest = c;
+            }
+        }
     }
-    pixman_image_unref(dest);
+
+    const compositor::Frame frame{pixels_.data(), width_, height_};
+    bool cleared = false;
+    for (size_t i = 0; i < plan.size(); ++i) {
+        const Planned& p = plan[i];
+        const std::span<const compositor::Box> hidden(holes[i].data(), size_t(holeCount[i]));
+        if (std::any_of(hidden.begin(), hidden.end(), [&](const compositor::Box& h) { return inside(p.box, h); })) continue;
+        // The first picture over the whole frame is drawn onto black without clearing first.
+        const bool whole = p.box.x0 == 0 && p.box.y0 == 0 && p.box.x1 == width_ && p.box.y1 == height_;
+        if (!cleared && !(p.unscaled && whole)) compositor::fill(frame, 0xFF000000u);
+        if (p.unscaled) compositor::copy(frame, p.picture, p.dx, p.dy, p.box, hidden, p.mod, !cleared);
+        else compositor::sample(frame, p.picture, p.inv, p.box, hidden, p.mod);
+        cleared = true;
+    }
+    if (!cleared) compositor::fill(frame, 0xFF000000u);
+    if (darkness > 0) compositor::darken(frame, uint8_t(std::clamp(darkness, 0.0, 1.0) * 255));
 }
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 #pragma once
-// Draws a frame on the CPU with pixman into a buffer of premultiplied ARGB pixels, top row first.
+// Draws a frame on the CPU into a buffer of premultiplied ARGB pixels, top row first.
 // The window shows this buffer and screen captures write it, so both are the same picture.
 
 #include <cstdint>
