@@ -3,45 +3,26 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 // The loops below are written once over the compiler's vector types; on x86-64 each is also
-// built for AVX2 and the best one is picked when the program loads.
+// built for AVX2 and for AVX-512, and the best one is picked when the program loads.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
-#define VM_CLONES __attribute__((target_clones("avx2", "default")))
+#define VM_CLONES __attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
 #else
 #define VM_CLONES
 #endif
+// Helpers taking or giving vectors are always inlined, so each is built for the loop's target.
+#define VM_INLINE __attribute__((always_inline)) inline
 
 namespace engine::compositor {
 
 namespace {
 
-using u16x16 = uint16_t __attribute__((vector_size(32)));
 using i64 = int64_t;
 
 constexpr int kOne = 1 << 16;   // 16.16 fixed point
-
-// ---- one pixel at a time (edges, short tails) ------------------------------------------------
-
-inline uint32_t div255(uint32_t t) { return (t + 128 + ((t + 128) >> 8)) >> 8; }
-
-inline uint32_t modulate(uint32_t p, Modulation m) {
-    return div255(((p >> 24) & 0xFF) * m.a) << 24 | div255(((p >> 16) & 0xFF) * m.r) << 16 |
-           div255(((p >> 8) & 0xFF) * m.g) << 8 | div255((p & 0xFF) * m.b);
-}
-
-inline uint32_t over(uint32_t s, uint32_t d) {
-    const uint32_t ia = 255 - (s >> 24);
-    uint32_t out = 0;
-    for (int sh = 0; sh < 32; sh += 8) out |= (((s >> sh) & 0xFF) + div255(((d >> sh) & 0xFF) * ia)) << sh;
-    return out;
-}
-
-inline void drawOne(uint32_t* d, uint32_t s, Modulation m, bool modulated) {
-    if (modulated) s = modulate(s, m);
-    if (s >> 24 == 255) *d = s;
-    else if (s) *d = over(s, *d);
-}
 
 /// The k-range [lo, hi] (inclusive, within [0, n)) where lo ≤ f0 + k·df ≤ hi.
 struct Range {
@@ -69,98 +50,142 @@ Range solve(i64 f0, i64 df, i64 lo, i64 hi, i64 n) {
 }
 
 
-// Eight pixels at a time, two channels per 32-bit lane (0x00RR00BB and 0x00AA00GG): each 16-bit
-// half holds one channel, so 16-bit multiplies weigh both at once.
-using u32x8 = uint32_t __attribute__((vector_size(32)));
-using i32x8 = int32_t __attribute__((vector_size(32)));
-using u64x4 = uint64_t __attribute__((vector_size(32)));
+// kLanes pixels at a time, two channels per 32-bit lane (0x00RR00BB and 0x00AA00GG): each
+// 16-bit half holds one channel, so 16-bit multiplies weigh both at once.
+constexpr int kLanes = 16;
+using Px = uint32_t __attribute__((vector_size(4 * kLanes)));
+using Ix = int32_t __attribute__((vector_size(4 * kLanes)));
+using Halves = uint16_t __attribute__((vector_size(4 * kLanes)));
+using Pairs = uint64_t __attribute__((vector_size(4 * kLanes)));
+using Lane = std::make_index_sequence<kLanes>;
+using Pair = std::make_index_sequence<kLanes / 2>;
 
 constexpr uint32_t kPairs = 0x00FF00FFu;
 
-inline u16x16 div255(u16x16 t) {
+VM_INLINE Halves div255(Halves t) {
     t += 128;
     return (t + (t >> 8)) >> 8;
 }
 
-inline u32x8 halves(u32x8 w) { return w | (w << 16); }
-inline u32x8 weigh(u32x8 x, u32x8 w) { return (u32x8)((u16x16)x * (u16x16)w); }
-inline u32x8 lerp(u32x8 a, u32x8 b, u32x8 w) { return (u32x8)((u16x16)(weigh(a, 0x00800080u - w) + weigh(b, w)) >> 7); }
-inline u32x8 scale255(u32x8 x, u32x8 w) { return (u32x8)div255((u16x16)weigh(x, w)); }
+VM_INLINE Px halves(Px w) { return w | (w << 16); }
+VM_INLINE Px weigh(Px x, Px w) { return (Px)((Halves)x * (Halves)w); }
+VM_INLINE Px lerp(Px a, Px b, Px w) { return (Px)((Halves)(weigh(a, 0x00800080u - w) + weigh(b, w)) >> 7); }
+VM_INLINE Px lerpPixels(Px a, Px b, Px w) {
+    return lerp(a & kPairs, b & kPairs, w) | (lerp((a >> 8) & kPairs, (b >> 8) & kPairs, w) << 8);
+}
+VM_INLINE Px scale255(Px x, Px w) { return (Px)div255((Halves)weigh(x, w)); }
+VM_INLINE Px scalePixels(Px x, Px rb, Px ag) { return scale255(x & kPairs, rb) | (scale255((x >> 8) & kPairs, ag) << 8); }
 
-/// Bilinear mix of the four texels of eight samples; weights 0–128 in both halves of each lane.
-inline u32x8 mix(u32x8 tl, u32x8 tr, u32x8 bl, u32x8 br, u32x8 fx, u32x8 fy) {
-    const u32x8 rb = lerp(lerp(tl & kPairs, bl & kPairs, fy), lerp(tr & kPairs, br & kPairs, fy), fx);
-    const u32x8 ag = lerp(lerp((tl >> 8) & kPairs, (bl >> 8) & kPairs, fy), lerp((tr >> 8) & kPairs, (br >> 8) & kPairs, fy), fx);
-    return rb | (ag << 8);
+/// Bilinear mix of the four texels of each sample, rows first; weights 0–128 in both halves.
+VM_INLINE Px mix(Px tl, Px tr, Px bl, Px br, Px fx, Px fy) { return lerpPixels(lerpPixels(tl, bl, fy), lerpPixels(tr, br, fy), fx); }
+
+VM_INLINE bool none(Px v) {
+    const Pairs q = (Pairs)v;
+    uint64_t any = 0;
+    for (int j = 0; j < kLanes / 2; ++j) any |= q[j];
+    return any == 0;
+}
+VM_INLINE bool opaque(Px v) {
+    const Pairs q = (Pairs)v;
+    uint64_t all = ~uint64_t(0);
+    for (int j = 0; j < kLanes / 2; ++j) all &= q[j];
+    return (all & 0xFF000000FF000000ull) == 0xFF000000FF000000ull;
 }
 
-inline u32x8 load32(const uint32_t* p) {
-    u32x8 v;
-    std::memcpy(&v, p, 32);
+VM_INLINE Px load(const uint32_t* p) {
+    Px v;
+    std::memcpy(&v, p, sizeof v);
     return v;
 }
-inline void store32(uint32_t* p, u32x8 v) { std::memcpy(p, &v, 32); }
-
-struct Lanes {
-    u32x8 rb, ag;   // the modulation's factors, laid out as the pixel pairs
-    explicit Lanes(Modulation m) : rb(u32x8{} + (uint32_t(m.r) << 16 | m.b)), ag(u32x8{} + (uint32_t(m.a) << 16 | m.g)) {}
-};
-
-/// Eight source pixels drawn over frame pixels d[0..7].
-inline void drawEight(uint32_t* d, u32x8 s, bool modulated, const Lanes& mod) {
-    if (modulated) s = scale255(s & kPairs, mod.rb) | (scale255((s >> 8) & kPairs, mod.ag) << 8);
-    const u64x4 w = (u64x4)s;
-    if ((w[0] | w[1] | w[2] | w[3]) == 0) return;   // all transparent
-    const u64x4 opaque = w & 0xFF000000FF000000ull;
-    if ((opaque[0] & opaque[1] & opaque[2] & opaque[3]) == 0xFF000000FF000000ull) {
-        store32(d, s);
-        return;
-    }
-    const u32x8 dst = load32(d);
-    const u32x8 keep = halves(255 - (s >> 24));
-    store32(d, s + (scale255(dst & kPairs, keep) | (scale255((dst >> 8) & kPairs, keep) << 8)));
-}
-
-inline uint64_t load8(const uint32_t* p) {
+VM_INLINE void store(uint32_t* p, Px v) { std::memcpy(p, &v, sizeof v); }
+VM_INLINE uint64_t load8(const uint32_t* p) {
     uint64_t v;
     std::memcpy(&v, p, 8);
     return v;
 }
+template <size_t... I>
+VM_INLINE Ix steps(std::index_sequence<I...>) {
+    return Ix{int32_t(I)...};
+}
+
+/// Lanes of `a` where `mask` is set, of `b` elsewhere.
+VM_INLINE Ix pick(Ix mask, Ix a, Ix b) { return (a & mask) | (b & ~mask); }
+
+/// Lane j of the result: lane from[j] of a and b taken as one row of 2 × kLanes.
+VM_INLINE Px choose(Px a, Px b, Px from) {
+#if defined(__clang__)
+    Px out;
+    for (int j = 0; j < kLanes; ++j) out[j] = from[j] < uint32_t(kLanes) ? a[from[j]] : b[from[j] - kLanes];
+    return out;
+#else
+    return __builtin_shuffle(a, b, from);
+#endif
+}
+
+struct Lanes {
+    Px rb, ag;   // the modulation's factors, laid out as the pixel pairs
+    [[gnu::always_inline]] explicit Lanes(Modulation m) : rb(Px{} + (uint32_t(m.r) << 16 | m.b)), ag(Px{} + (uint32_t(m.a) << 16 | m.g)) {}
+};
+
+/// kLanes source pixels drawn over frame pixels d[0, kLanes).
+VM_INLINE void drawLanes(uint32_t* d, Px s, bool modulated, const Lanes& mod) {
+    if (modulated) s = scalePixels(s, mod.rb, mod.ag);
+    if (none(s)) return;
+    if (opaque(s)) {
+        store(d, s);
+        return;
+    }
+    const Px keep = halves(255 - (s >> 24));
+    store(d, s + scalePixels(load(d), keep, keep));
+}
+
+/// The same for the first `count` pixels only (count < kLanes).
+VM_INLINE void drawSome(uint32_t* d, int count, Px s, bool modulated, const Lanes& mod) {
+    uint32_t part[kLanes] = {};
+    std::memcpy(part, d, size_t(count) * 4);
+    drawLanes(part, s, modulated, mod);
+    std::memcpy(d, part, size_t(count) * 4);
+}
+
+/// Each sample's two neighbouring texels at `at` (left, right), from the pairs there.
+template <size_t... I>
+VM_INLINE void pairsAt(const uint32_t* q, Ix at, Px& left, Px& right, std::index_sequence<I...>) {
+    const Px a = (Px)Pairs{load8(q + at[I])...}, b = (Px)Pairs{load8(q + at[I + kLanes / 2])...};
+    left = __builtin_shufflevector(a, b, (2 * I)..., (2 * I + kLanes)...);
+    right = __builtin_shufflevector(a, b, (2 * I + 1)..., (2 * I + 1 + kLanes)...);
+}
+
+template <size_t... I>
+VM_INLINE Px texelsAt(const uint32_t* q, Ix at, std::index_sequence<I...>) {
+    return Px{q[at[I]]...};
+}
 
 /// Any run: texels outside the picture count as transparent. The last group of a run shorter
-/// than eight repeats its last sample and writes only its own pixels.
-VM_CLONES void edgeRun(uint32_t* d, const Picture& p, i64 u64, i64 v64, i64 du64, i64 dv64, i64 count, Modulation m, bool modulated) {
+/// than kLanes repeats its last sample and writes only its own pixels.
+VM_CLONES void edgeRun(uint32_t* d, const Picture& p, i64 u64, i64 v64, i64 du64, i64 dv64, i64 count, Modulation m,
+                       bool modulated) {
     const Lanes mod(m);
     const int32_t du = int32_t(du64), dv = int32_t(dv64);
-    const i32x8 steps{0, 1, 2, 3, 4, 5, 6, 7};
-    const i32x8 w = i32x8{} + p.width, h = i32x8{} + p.height;
-    for (i64 k = 0; k < count; k += 8) {
-        const int32_t rem = int32_t(std::min<i64>(8, count - k));
-        const i32x8 lane = steps < rem ? steps : i32x8{} + (rem - 1);
+    const Ix lanes = steps(Lane{});
+    const Ix w = Ix{} + p.width, h = Ix{} + p.height;
+    for (i64 k = 0; k < count; k += kLanes) {
+        const int32_t rem = int32_t(std::min<i64>(kLanes, count - k));
+        const Ix lane = pick(lanes < rem, lanes, Ix{} + (rem - 1));
         const int32_t u = int32_t(u64 + k * du64), v = int32_t(v64 + k * dv64);
-        const i32x8 us = u + lane * du, vs = v + lane * dv;
-        const i32x8 x0 = us >> 16, y0 = vs >> 16, x1 = x0 + 1, y1 = y0 + 1;
+        const Ix us = u + lane * du, vs = v + lane * dv;
+        const Ix x0 = us >> 16, y0 = vs >> 16, x1 = x0 + 1, y1 = y0 + 1;
         // Unsigned compares: -1 is out of range too.
-        const i32x8 inX0 = (u32x8)x0 < (u32x8)w, inX1 = (u32x8)x1 < (u32x8)w;
-        const i32x8 inY0 = (u32x8)y0 < (u32x8)h, inY1 = (u32x8)y1 < (u32x8)h;
-        const i32x8 cx0 = x0 < 0 ? 0 : x0, cx1 = x1 >= w ? w - 1 : x1;
-        const i32x8 r0 = (y0 < 0 ? 0 : y0) * p.stride, r1 = (y1 >= h ? h - 1 : y1) * p.stride;
-        const auto gather = [&](i32x8 at, i32x8 valid) {
-            const uint32_t* q = p.pixels;
-            return u32x8{q[at[0]], q[at[1]], q[at[2]], q[at[3]], q[at[4]], q[at[5]], q[at[6]], q[at[7]]} & (u32x8)valid;
-        };
-        const u32x8 tl = gather(r0 + cx0, inX0 & inY0), tr = gather(r0 + cx1, inX1 & inY0);
-        const u32x8 bl = gather(r1 + cx0, inX0 & inY1), br = gather(r1 + cx1, inX1 & inY1);
-        const u32x8 fx = halves((u32x8)((us >> 9) & 127)), fy = halves((u32x8)((vs >> 9) & 127));
-        const u32x8 s = mix(tl, tr, bl, br, fx, fy);
-        if (rem == 8) {
-            drawEight(d + k, s, modulated, mod);
-        } else {
-            uint32_t part[8] = {};
-            std::memcpy(part, d + k, size_t(rem) * 4);
-            drawEight(part, s, modulated, mod);
-            std::memcpy(d + k, part, size_t(rem) * 4);
-        }
+        const Ix inX0 = (Px)x0 < (Px)w, inX1 = (Px)x1 < (Px)w;
+        const Ix inY0 = (Px)y0 < (Px)h, inY1 = (Px)y1 < (Px)h;
+        const Ix cx0 = pick(x0 < 0, Ix{}, x0), cx1 = pick(x1 >= w, w - 1, x1);
+        const Ix r0 = pick(y0 < 0, Ix{}, y0) * p.stride, r1 = pick(y1 >= h, h - 1, y1) * p.stride;
+        const Px tl = texelsAt(p.pixels, r0 + cx0, Lane{}) & (Px)(inX0 & inY0);
+        const Px tr = texelsAt(p.pixels, r0 + cx1, Lane{}) & (Px)(inX1 & inY0);
+        const Px bl = texelsAt(p.pixels, r1 + cx0, Lane{}) & (Px)(inX0 & inY1);
+        const Px br = texelsAt(p.pixels, r1 + cx1, Lane{}) & (Px)(inX1 & inY1);
+        const Px s = mix(tl, tr, bl, br, halves((Px)((us >> 9) & 127)), halves((Px)((vs >> 9) & 127)));
+        if (rem == kLanes) drawLanes(d + k, s, modulated, mod);
+        else drawSome(d + k, rem, s, modulated, mod);
     }
 }
 
@@ -171,50 +196,63 @@ VM_CLONES void interiorRun(uint32_t* d, const Picture& p, i64 u64, i64 v64, i64 
     int32_t u = int32_t(u64), v = int32_t(v64);
     const int32_t du = int32_t(du64), dv = int32_t(dv64);
     const int32_t stride = p.stride;
+    const Ix lanes = steps(Lane{});
     i64 k = 0;
     if (du == kOne && dv == 0) {
         // Along a picture row one texel per pixel: both weights stay, the texels are neighbours.
-        const u32x8 fx = halves(u32x8{} + uint32_t((u >> 9) & 127)), fy = halves(u32x8{} + uint32_t((v >> 9) & 127));
+        const Px fx = halves(Px{} + uint32_t((u >> 9) & 127)), fy = halves(Px{} + uint32_t((v >> 9) & 127));
         const uint32_t* top = p.pixels + size_t(v >> 16) * size_t(stride) + (u >> 16);
         const uint32_t* bottom = top + stride;
         if (((u >> 9) & 127) == 0) {
             // Columns land on whole texels: only the rows are mixed.
-            for (; k + 8 <= count; k += 8) {
-                const u32x8 t = load32(top + k), b = load32(bottom + k);
-                const u64x4 any = (u64x4)(t | b);
-                if ((any[0] | any[1] | any[2] | any[3]) == 0) continue;
-                drawEight(d + k, lerp(t & kPairs, b & kPairs, fy) | (lerp((t >> 8) & kPairs, (b >> 8) & kPairs, fy) << 8),
-                          modulated, mod);
+            for (; k + kLanes <= count; k += kLanes) {
+                const Px t = load(top + k), b = load(bottom + k);
+                if (!none(t | b)) drawLanes(d + k, lerpPixels(t, b, fy), modulated, mod);
             }
         } else {
-            for (; k + 8 <= count; k += 8) {
-                const u32x8 tl = load32(top + k), tr = load32(top + k + 1), bl = load32(bottom + k), br = load32(bottom + k + 1);
-                const u64x4 any = (u64x4)(tl | tr | bl | br);
-                if ((any[0] | any[1] | any[2] | any[3]) == 0) continue;
-                drawEight(d + k, mix(tl, tr, bl, br, fx, fy), modulated, mod);
+            for (; k + kLanes <= count; k += kLanes) {
+                const Px tl = load(top + k), tr = load(top + k + 1), bl = load(bottom + k), br = load(bottom + k + 1);
+                if (!none(tl | tr | bl | br)) drawLanes(d + k, mix(tl, tr, bl, br, fx, fy), modulated, mod);
             }
         }
         u += int32_t(k) * du;
+    } else if (dv == 0 && count >= 2 * kLanes) {
+        // Scaled without turning: the row's two picture rows are mixed once, then sampled along.
+        const int32_t first = u >> 16, last = int32_t((u + (count - 1) * i64(du)) >> 16);
+        const int32_t lo = std::min(first, last), width = std::max(first, last) + 2 - lo;
+        thread_local std::vector<uint32_t> mixed;
+        if (mixed.size() < size_t(width) + 2 * kLanes) mixed.resize(size_t(width) + 2 * kLanes);   // reads run past the end
+        const Px fy = halves(Px{} + uint32_t((v >> 9) & 127));
+        const uint32_t* top = p.pixels + size_t(v >> 16) * size_t(stride) + lo;
+        const uint32_t* bottom = top + stride;
+        int32_t x = 0;
+        for (; x + kLanes <= width; x += kLanes) store(mixed.data() + x, lerpPixels(load(top + x), load(bottom + x), fy));
+        for (; x < width; ++x) mixed[size_t(x)] = lerpPixels(Px{} + top[x], Px{} + bottom[x], fy)[0];
+        const uint32_t* q = mixed.data() - lo;
+        for (; k + kLanes <= count; k += kLanes, u += kLanes * du) {
+            const Ix us = u + lanes * du;
+            const Ix at = us >> 16;
+            Px l, r;
+            if (du > 0 && at[kLanes - 1] - at[0] < 2 * kLanes - 1) {
+                // Enlarged or barely shrunk: the samples lie in 2 × kLanes neighbouring columns.
+                const Px c0 = load(q + at[0]), c1 = load(q + at[0] + kLanes);
+                const Px from = (Px)(at - at[0]);
+                l = choose(c0, c1, from);
+                r = choose(c0, c1, from + 1);
+            } else {
+                pairsAt(q, at, l, r, Pair{});
+            }
+            if (!none(l | r)) drawLanes(d + k, lerpPixels(l, r, halves((Px)((us >> 9) & 127))), modulated, mod);
+        }
     } else {
-        const i32x8 steps{0, 1, 2, 3, 4, 5, 6, 7};
-        for (; k + 8 <= count; k += 8, u += 8 * du, v += 8 * dv) {
-            const i32x8 us = u + steps * du, vs = v + steps * dv;
-            const i32x8 at = (vs >> 16) * stride + (us >> 16);
-            const uint32_t* q = p.pixels;
-            // Each sample's top and bottom texel pairs, then split into left and right texels.
-            const u32x8 t0 = (u32x8)u64x4{load8(q + at[0]), load8(q + at[1]), load8(q + at[2]), load8(q + at[3])};
-            const u32x8 t1 = (u32x8)u64x4{load8(q + at[4]), load8(q + at[5]), load8(q + at[6]), load8(q + at[7])};
-            q += stride;
-            const u32x8 b0 = (u32x8)u64x4{load8(q + at[0]), load8(q + at[1]), load8(q + at[2]), load8(q + at[3])};
-            const u32x8 b1 = (u32x8)u64x4{load8(q + at[4]), load8(q + at[5]), load8(q + at[6]), load8(q + at[7])};
-            const u64x4 any = (u64x4)(t0 | t1 | b0 | b1);
-            if ((any[0] | any[1] | any[2] | any[3]) == 0) continue;   // nothing there to draw
-            const u32x8 tl = __builtin_shufflevector(t0, t1, 0, 2, 4, 6, 8, 10, 12, 14);
-            const u32x8 tr = __builtin_shufflevector(t0, t1, 1, 3, 5, 7, 9, 11, 13, 15);
-            const u32x8 bl = __builtin_shufflevector(b0, b1, 0, 2, 4, 6, 8, 10, 12, 14);
-            const u32x8 br = __builtin_shufflevector(b0, b1, 1, 3, 5, 7, 9, 11, 13, 15);
-            const u32x8 fx = halves((u32x8)((us >> 9) & 127)), fy = halves((u32x8)((vs >> 9) & 127));
-            drawEight(d + k, mix(tl, tr, bl, br, fx, fy), modulated, mod);
+        for (; k + kLanes <= count; k += kLanes, u += kLanes * du, v += kLanes * dv) {
+            const Ix us = u + lanes * du, vs = v + lanes * dv;
+            const Ix at = (vs >> 16) * stride + (us >> 16);
+            Px tl, tr, bl, br;
+            pairsAt(p.pixels, at, tl, tr, Pair{});
+            pairsAt(p.pixels + stride, at, bl, br, Pair{});
+            if (none(tl | tr | bl | br)) continue;   // nothing there to draw
+            drawLanes(d + k, mix(tl, tr, bl, br, halves((Px)((us >> 9) & 127)), halves((Px)((vs >> 9) & 127))), modulated, mod);
         }
     }
     edgeRun(d + k, p, u, v, du, dv, count - k, m, modulated);
@@ -223,29 +261,31 @@ VM_CLONES void interiorRun(uint32_t* d, const Picture& p, i64 u64, i64 v64, i64 
 VM_CLONES void copyRow(uint32_t* d, const uint32_t* s, int count, Modulation m, bool modulated, bool overBlack) {
     const Lanes mod(m);
     int k = 0;
-    for (; k + 8 <= count; k += 8) {
-        u32x8 v = load32(s + k);
-        if (overBlack) {
-            if (modulated) v = scale255(v & kPairs, mod.rb) | (scale255((v >> 8) & kPairs, mod.ag) << 8);
-            store32(d + k, v | 0xFF000000u);
-        } else {
-            drawEight(d + k, v, modulated, mod);
-        }
+    for (; k + kLanes <= count; k += kLanes) {
+        Px v = load(s + k);
+        if (overBlack) store(d + k, (modulated ? scalePixels(v, mod.rb, mod.ag) : v) | 0xFF000000u);
+        else drawLanes(d + k, v, modulated, mod);
     }
-    for (; k < count; ++k) {
-        if (overBlack) d[k] = (modulated ? modulate(s[k], m) : s[k]) | 0xFF000000u;
-        else drawOne(d + k, s[k], m, modulated);
+    if (k == count) return;
+    Px rest{};
+    std::memcpy(&rest, s + k, size_t(count - k) * 4);
+    if (!overBlack) {
+        drawSome(d + k, count - k, rest, modulated, mod);
+        return;
     }
+    rest = (modulated ? scalePixels(rest, mod.rb, mod.ag) : rest) | 0xFF000000u;
+    std::memcpy(d + k, &rest, size_t(count - k) * 4);
 }
 
 VM_CLONES void darkenRows(uint32_t* d, size_t count, uint8_t alpha) {
-    const u32x8 keep = u32x8{} + uint32_t(255 - alpha) * 0x00010001u;
+    const Px keep = Px{} + uint32_t(255 - alpha) * 0x00010001u;
     size_t k = 0;
-    for (; k + 8 <= count; k += 8) {
-        const u32x8 v = load32(d + k);
-        store32(d + k, (scale255(v & kPairs, keep) | (scale255((v >> 8) & kPairs, keep) << 8)) + (uint32_t(alpha) << 24));
-    }
-    for (; k < count; ++k) d[k] = over(uint32_t(alpha) << 24, d[k]);
+    for (; k + kLanes <= count; k += kLanes) store(d + k, scalePixels(load(d + k), keep, keep) + (uint32_t(alpha) << 24));
+    if (k == count) return;
+    Px rest{};
+    std::memcpy(&rest, d + k, (count - k) * 4);
+    rest = scalePixels(rest, keep, keep) + (uint32_t(alpha) << 24);
+    std::memcpy(d + k, &rest, (count - k) * 4);
 }
 
 }  // namespace
