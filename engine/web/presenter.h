@@ -25,8 +25,8 @@ public:
     virtual const char* name() const = 0;
 };
 
-/// "gl": WebGL draws each picture; anything else: pixman in WebAssembly draws the frame, the
-/// faster of the two as measured (see the README).
+/// "gl": WebGL draws each picture; anything else: our compositor in WebAssembly draws the frame,
+/// the faster of the two as measured (see the README).
 std::unique_ptr<Presenter> makePresenter(SDL_Renderer* renderer, const std::string& which);
 
 }  // namespace engine::web
