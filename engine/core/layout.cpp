@@ -34,7 +34,6 @@ struct Failure {
 enum class Kind { Node, Sprite, Particle, Layout };
 
 struct NodeDesc {
-    std::string place;        // "root/children[2]", for messages
     Kind kind = Kind::Node;
     std::optional<std::string> name;
     std::string picture;      // sprite; "" for none
@@ -55,10 +54,24 @@ struct Document {
     std::shared_ptr<const TimelineData> timeline;   // nullptr without one
 };
 
-std::string at(const std::string& place, std::string_view key) { return place + "/" + std::string(key); }
-std::string at(const std::string& place, std::string_view key, size_t i) {
-    return place + "/" + std::string(key) + "[" + std::to_string(i) + "]";
-}
+/// Where a value is in its file, e.g. root/children[2]/pos; spelt out only for a message.
+class Place {
+public:
+    Place(const char* top) : key_(top) {}   // NOLINT: a top-level name reads as a place
+    Place(const Place& parent, std::string_view key, long index = -1) : parent_(&parent), key_(key), index_(index) {}
+    std::string text() const {
+        std::string s = parent_ ? parent_->text() : std::string();
+        if (!s.empty()) s += '/';
+        s += key_;
+        if (index_ >= 0) s += "[" + std::to_string(index_) + "]";
+        return s;
+    }
+
+private:
+    const Place* parent_ = nullptr;
+    std::string_view key_;
+    long index_ = -1;
+};
 
 /// Reads the JSON tree of one file into descriptions, throwing Failure at the first problem.
 /// View is the tree's reader (jansson's or PlainJson's): both give the same for one text.
@@ -80,45 +93,45 @@ public:
     }
 
 private:
-    [[noreturn]] void fail(const std::string& place, const std::string& what) const {
-        throw Failure{file_ + ": " + place + ": " + what};
+    [[noreturn]] void fail(const Place& place, const std::string& what) const {
+        throw Failure{file_ + ": " + place.text() + ": " + what};
     }
 
-    void onlyKeys(V obj, const std::string& place, std::initializer_list<std::string_view> keys) const {
+    void onlyKeys(V obj, const Place& place, std::initializer_list<std::string_view> keys) const {
         j_.eachKey(obj, [&](std::string_view key) {
             if (std::find(keys.begin(), keys.end(), key) == keys.end())
-                fail(place.empty() ? std::string(key) : at(place, key), "unknown property");
+                fail(Place(place, key), "unknown property");
         });
     }
 
-    double number(V j, const std::string& place, const char* what) const {
+    double number(V j, const Place& place, const char* what) const {
         if (!j_.isNumber(j)) fail(place, what);
         return j_.number(j);
     }
-    int integer(V j, const std::string& place, const char* what, double lo, double hi) const {
+    int integer(V j, const Place& place, const char* what, double lo, double hi) const {
         const double v = number(j, place, what);
         if (v != std::floor(v) || v < lo || v > hi) fail(place, what);
         return int(v);
     }
-    std::string string(V j, const std::string& place, const char* what) const {
+    std::string string(V j, const Place& place, const char* what) const {
         if (!j_.isString(j)) fail(place, what);
         return std::string(j_.text(j));
     }
-    bool boolean(V j, const std::string& place) const {
+    bool boolean(V j, const Place& place) const {
         if (!j_.isBoolean(j)) fail(place, "expected true or false");
         return j_.isTrue(j);
     }
     /// n numbers in an array.
-    void numbers(V j, const std::string& place, const char* what, size_t n, float* out) const {
+    void numbers(V j, const Place& place, const char* what, size_t n, float* out) const {
         if (!j_.isArray(j) || j_.size(j) != n) fail(place, what);
         for (size_t i = 0; i < n; ++i) out[i] = float(number(j_.at(j, i), place, what));
     }
-    Vec2 pair(V j, const std::string& place, const char* what) const {
+    Vec2 pair(V j, const Place& place, const char* what) const {
         float v[2];
         numbers(j, place, what, 2, v);
         return {v[0], v[1]};
     }
-    Color3 color(V j, const std::string& place) const {
+    Color3 color(V j, const Place& place) const {
         static const char* what = "expected [r, g, b], each 0..255";
         if (!j_.isArray(j) || j_.size(j) != 3) fail(place, what);
         uint8_t c[3];
@@ -126,17 +139,16 @@ private:
         return {c[0], c[1], c[2]};
     }
 
-    NodeDesc node(V j, const std::string& place) const {
+    NodeDesc node(V j, const Place& place) const {
         if (!j_.isObject(j)) fail(place, "expected an object");
         NodeDesc d;
-        d.place = place;
         if (V k = j_.get(j, "kind")) {
-            const std::string kind = string(k, at(place, "kind"), "expected a kind name");
+            const std::string kind = string(k, Place(place, "kind"), "expected a kind name");
             if (kind == "node") d.kind = Kind::Node;
             else if (kind == "sprite") d.kind = Kind::Sprite;
             else if (kind == "particle") d.kind = Kind::Particle;
             else if (kind == "layout") d.kind = Kind::Layout;
-            else fail(at(place, "kind"), "unknown kind \"" + kind + "\" (node, sprite, particle or layout)");
+            else fail(Place(place, "kind"), "unknown kind \"" + kind + "\" (node, sprite, particle or layout)");
         }
         switch (d.kind) {
             case Kind::Node: onlyKeys(j, place, {"name", "kind", "pos", "anchor", "size", "scale", "rotation",
@@ -153,74 +165,74 @@ private:
                 break;
         }
         auto field = [&](const char* key) { return j_.get(j, key); };
-        if (V v = field("name")) d.name = string(v, at(place, "name"), "expected a name");
-        if (V v = field("picture")) d.picture = string(v, at(place, "picture"), "expected a picture name");
+        if (V v = field("name")) d.name = string(v, Place(place, "name"), "expected a name");
+        if (V v = field("picture")) d.picture = string(v, Place(place, "picture"), "expected a picture name");
         if (d.kind == Kind::Particle || d.kind == Kind::Layout) {
             V v = field("file");
-            if (!v) fail(at(place, "file"), "missing");
-            d.file = string(v, at(place, "file"), "expected a file name");
-            if (d.file.empty()) fail(at(place, "file"), "expected a file name");
+            if (!v) fail(Place(place, "file"), "missing");
+            d.file = string(v, Place(place, "file"), "expected a file name");
+            if (d.file.empty()) fail(Place(place, "file"), "expected a file name");
         }
-        if (V v = field("pos")) d.pos = pair(v, at(place, "pos"), "expected [x, y]");
-        if (V v = field("anchor")) d.anchor = pair(v, at(place, "anchor"), "expected [x, y]");
-        if (V v = field("scale")) d.scale = pair(v, at(place, "scale"), "expected [sx, sy]");
+        if (V v = field("pos")) d.pos = pair(v, Place(place, "pos"), "expected [x, y]");
+        if (V v = field("anchor")) d.anchor = pair(v, Place(place, "anchor"), "expected [x, y]");
+        if (V v = field("scale")) d.scale = pair(v, Place(place, "scale"), "expected [sx, sy]");
         if (V v = field("size")) {
-            const Vec2 s = pair(v, at(place, "size"), "expected [width, height], not negative");
-            if (s.x < 0 || s.y < 0) fail(at(place, "size"), "expected [width, height], not negative");
+            const Vec2 s = pair(v, Place(place, "size"), "expected [width, height], not negative");
+            if (s.x < 0 || s.y < 0) fail(Place(place, "size"), "expected [width, height], not negative");
             d.size = Size{s.x, s.y};
         }
-        if (V v = field("rotation")) d.rotation = float(number(v, at(place, "rotation"), "expected degrees"));
-        if (V v = field("opacity")) d.opacity = uint8_t(integer(v, at(place, "opacity"), "expected 0..255", 0, 255));
-        if (V v = field("visible")) d.visible = boolean(v, at(place, "visible"));
-        if (V v = field("z")) d.z = integer(v, at(place, "z"), "expected a whole number", -1e9, 1e9);
-        if (V v = field("globalZ")) d.globalZ = float(number(v, at(place, "globalZ"), "expected a number"));
-        if (V v = field("tag")) d.tag = integer(v, at(place, "tag"), "expected a whole number", -1e9, 1e9);
-        if (V v = field("color")) d.color = color(v, at(place, "color"));
+        if (V v = field("rotation")) d.rotation = float(number(v, Place(place, "rotation"), "expected degrees"));
+        if (V v = field("opacity")) d.opacity = uint8_t(integer(v, Place(place, "opacity"), "expected 0..255", 0, 255));
+        if (V v = field("visible")) d.visible = boolean(v, Place(place, "visible"));
+        if (V v = field("z")) d.z = integer(v, Place(place, "z"), "expected a whole number", -1e9, 1e9);
+        if (V v = field("globalZ")) d.globalZ = float(number(v, Place(place, "globalZ"), "expected a number"));
+        if (V v = field("tag")) d.tag = integer(v, Place(place, "tag"), "expected a whole number", -1e9, 1e9);
+        if (V v = field("color")) d.color = color(v, Place(place, "color"));
         if (V v = field("children")) {
-            if (!j_.isArray(v)) fail(at(place, "children"), "expected a list of nodes");
+            if (!j_.isArray(v)) fail(Place(place, "children"), "expected a list of nodes");
             for (size_t i = 0; i < j_.size(v); ++i)
-                d.children.push_back(node(j_.at(v, i), at(place, "children", i)));
+                d.children.push_back(node(j_.at(v, i), Place(place, "children", long(i))));
         }
         return d;
     }
 
-    int frame(V j, const std::string& place) const {
+    int frame(V j, const Place& place) const {
         return integer(j, place, "expected a frame number 0..1000000", 0, kMaxFrame);
     }
 
     std::shared_ptr<const TimelineData> timeline(V j) const {
-        const std::string place = "timeline";
+        const Place place("timeline");
         if (!j_.isObject(j)) fail(place, "expected an object");
         onlyKeys(j, place, {"fps", "duration", "animations", "tracks"});
         auto t = std::make_shared<TimelineData>();
         t->file = file_;
         if (V v = j_.get(j, "fps"))
-            t->fps = integer(v, at(place, "fps"), "expected frames per second 1..1000", 1, kMaxFps);
+            t->fps = integer(v, Place(place, "fps"), "expected frames per second 1..1000", 1, kMaxFps);
         std::optional<int> duration;
-        if (V v = j_.get(j, "duration")) duration = frame(v, at(place, "duration"));
+        if (V v = j_.get(j, "duration")) duration = frame(v, Place(place, "duration"));
 
         if (V list = j_.get(j, "animations")) {
-            if (!j_.isArray(list)) fail(at(place, "animations"), "expected a list of animations");
+            if (!j_.isArray(list)) fail(Place(place, "animations"), "expected a list of animations");
             for (size_t i = 0; i < j_.size(list); ++i) {
-                const std::string p = at(place, "animations", i);
+                const Place p(place, "animations", long(i));
                 V a = j_.at(list, i);
                 if (!j_.isObject(a)) fail(p, "expected {\"name\", \"start\", \"end\"}");
                 onlyKeys(a, p, {"name", "start", "end"});
                 TimelineData::Animation anim;
                 V name = j_.get(a, "name");
-                if (!name) fail(at(p, "name"), "missing");
-                anim.name = string(name, at(p, "name"), "expected a name");
-                if (anim.name.empty()) fail(at(p, "name"), "expected a name");
-                if (t->animation(anim.name)) fail(at(p, "name"), "\"" + anim.name + "\" is named twice");
+                if (!name) fail(Place(p, "name"), "missing");
+                anim.name = string(name, Place(p, "name"), "expected a name");
+                if (anim.name.empty()) fail(Place(p, "name"), "expected a name");
+                if (t->animation(anim.name)) fail(Place(p, "name"), "\"" + anim.name + "\" is named twice");
                 V start = j_.get(a, "start");
                 V end = j_.get(a, "end");
-                if (!start) fail(at(p, "start"), "missing");
-                if (!end) fail(at(p, "end"), "missing");
-                anim.start = frame(start, at(p, "start"));
-                anim.end = frame(end, at(p, "end"));
+                if (!start) fail(Place(p, "start"), "missing");
+                if (!end) fail(Place(p, "end"), "missing");
+                anim.start = frame(start, Place(p, "start"));
+                anim.end = frame(end, Place(p, "end"));
                 if (anim.end < anim.start) fail(p, "ends before it starts");
                 if (duration && anim.end > *duration)
-                    fail(at(p, "end"), "after the last frame (" + std::to_string(*duration) + ")");
+                    fail(Place(p, "end"), "after the last frame (" + std::to_string(*duration) + ")");
                 t->animations.push_back(std::move(anim));
             }
         }
@@ -228,9 +240,9 @@ private:
         int last = 0;
         for (const auto& a : t->animations) last = std::max(last, a.end);
         if (V list = j_.get(j, "tracks")) {
-            if (!j_.isArray(list)) fail(at(place, "tracks"), "expected a list of tracks");
+            if (!j_.isArray(list)) fail(Place(place, "tracks"), "expected a list of tracks");
             for (size_t i = 0; i < j_.size(list); ++i) {
-                t->tracks.push_back(track(j_.at(list, i), at(place, "tracks", i)));
+                t->tracks.push_back(track(j_.at(list, i), Place(place, "tracks", long(i))));
                 last = std::max(last, t->tracks.back().keys.back().frame);
             }
         }
@@ -238,39 +250,39 @@ private:
         return t;
     }
 
-    TimelineData::Track track(V j, const std::string& place) const {
+    TimelineData::Track track(V j, const Place& place) const {
         using P = TimelineData::Property;
         if (!j_.isObject(j)) fail(place, "expected {\"node\", \"property\", \"keys\"}");
         onlyKeys(j, place, {"node", "property", "keys"});
         TimelineData::Track tr;
-        if (V v = j_.get(j, "node")) tr.node = string(v, at(place, "node"), "expected a node name or path");
+        if (V v = j_.get(j, "node")) tr.node = string(v, Place(place, "node"), "expected a node name or path");
         V prop = j_.get(j, "property");
-        if (!prop) fail(at(place, "property"), "missing");
+        if (!prop) fail(Place(place, "property"), "missing");
         static const std::pair<const char*, P> names[] = {
             {"position", P::Position}, {"scale", P::Scale},     {"rotation", P::Rotation}, {"opacity", P::Opacity},
             {"visible", P::Visible},   {"picture", P::Picture}, {"color", P::Color}};
-        const std::string name = string(prop, at(place, "property"), "expected a property name");
+        const std::string name = string(prop, Place(place, "property"), "expected a property name");
         const auto* found = std::find_if(std::begin(names), std::end(names), [&](const auto& n) { return name == n.first; });
         if (found == std::end(names))
-            fail(at(place, "property"), "unknown property \"" + name +
+            fail(Place(place, "property"), "unknown property \"" + name +
                                             "\" (position, scale, rotation, opacity, visible, picture or color)");
         tr.property = found->second;
 
         V keys = j_.get(j, "keys");
-        if (!keys) fail(at(place, "keys"), "missing");
-        if (!j_.isArray(keys) || j_.size(keys) == 0) fail(at(place, "keys"), "expected a list of keys");
+        if (!keys) fail(Place(place, "keys"), "missing");
+        if (!j_.isArray(keys) || j_.size(keys) == 0) fail(Place(place, "keys"), "expected a list of keys");
         for (size_t i = 0; i < j_.size(keys); ++i) {
-            const std::string p = at(place, "keys", i);
+            const Place p(place, "keys", long(i));
             V k = j_.at(keys, i);
             if (!j_.isObject(k)) fail(p, "expected {\"frame\", \"value\"}");
             onlyKeys(k, p, {"frame", "value", "ease"});
             TimelineData::Key key;
             V f = j_.get(k, "frame");
             V v = j_.get(k, "value");
-            if (!f) fail(at(p, "frame"), "missing");
-            if (!v) fail(at(p, "value"), "missing");
-            key.frame = frame(f, at(p, "frame"));
-            const std::string vp = at(p, "value");
+            if (!f) fail(Place(p, "frame"), "missing");
+            if (!v) fail(Place(p, "value"), "missing");
+            key.frame = frame(f, Place(p, "frame"));
+            const Place vp(p, "value");
             switch (tr.property) {
                 case P::Position: numbers(v, vp, "expected [x, y]", 2, key.v); break;
                 case P::Scale: numbers(v, vp, "expected [sx, sy]", 2, key.v); break;
@@ -287,9 +299,9 @@ private:
                 }
             }
             if (V e = j_.get(k, "ease")) {
-                const std::string ease = string(e, at(p, "ease"), "expected \"linear\" or \"step\"");
+                const std::string ease = string(e, Place(p, "ease"), "expected \"linear\" or \"step\"");
                 if (ease == "step") key.step = true;
-                else if (ease != "linear") fail(at(p, "ease"), "expected \"linear\" or \"step\"");
+                else if (ease != "linear") fail(Place(p, "ease"), "expected \"linear\" or \"step\"");
             }
             tr.keys.push_back(std::move(key));
         }
@@ -403,14 +415,14 @@ class Builder {
 public:
     explicit Builder(const std::string& top) : chain_{top} {}
 
-    Node::Ptr make(const NodeDesc& d, const std::string& file) {
+    Node::Ptr make(const NodeDesc& d, const std::string& file, const Place& place) {
         Node::Ptr n;
         switch (d.kind) {
             case Kind::Node: n = Node::create(); break;
             case Kind::Sprite: {
                 auto s = Sprite::create();
                 if (!d.picture.empty() && !s->setTexture(d.picture))
-                    logLine(file + ": " + at(d.place, "picture") + ": missing picture \"" + d.picture + "\"");
+                    logLine(file + ": " + Place(place, "picture").text() + ": missing picture \"" + d.picture + "\"");
                 n = s;
                 break;
             }
@@ -419,13 +431,13 @@ public:
                 n = ParticleSystem::load(d.file, &error);
                 if (!n) {
                     // Missing or damaged, the rest of the screen is still there.
-                    logLine(file + ": " + at(d.place, "file") + ": no particle system from \"" + d.file + "\"" +
+                    logLine(file + ": " + Place(place, "file").text() + ": no particle system from \"" + d.file + "\"" +
                             (error.empty() || error == d.file + ": missing or unreadable" ? "" : ": " + error));
                     n = Node::create();
                 }
                 break;
             }
-            case Kind::Layout: n = nested(d, file); break;
+            case Kind::Layout: n = nested(d, file, place); break;
         }
         if (d.name) n->setName(*d.name);
         if (d.size) n->setContentSize(*d.size);
@@ -439,15 +451,16 @@ public:
         if (d.z) n->setLocalZOrder(*d.z);
         if (d.globalZ) n->setGlobalZOrder(*d.globalZ);
         if (d.tag) n->setTag(*d.tag);
-        for (const NodeDesc& c : d.children) n->addChild(make(c, file));
+        for (size_t i = 0; i < d.children.size(); ++i)
+            n->addChild(make(d.children[i], file, Place(place, "children", long(i))));
         return n;
     }
 
 private:
     // A sub-layout that cannot be built is left out like a missing one: a plain node holds its
     // place, so one damaged file never blanks the screen around it.
-    Node::Ptr nested(const NodeDesc& d, const std::string& file) {
-        const std::string place = file + ": " + at(d.place, "file") + ": ";
+    Node::Ptr nested(const NodeDesc& d, const std::string& file, const Place& at) {
+        const std::string place = file + ": " + Place(at, "file").text() + ": ";
         if (std::find(chain_.begin(), chain_.end(), d.file) != chain_.end()) {
             std::string cycle;
             for (const std::string& f : chain_) cycle += f + " -> ";
@@ -466,7 +479,7 @@ private:
             return Node::create();
         }
         chain_.push_back(d.file);
-        Node::Ptr n = make(doc->root, d.file);
+        Node::Ptr n = make(doc->root, d.file, "root");
         chain_.pop_back();
         return n;
     }
@@ -485,7 +498,7 @@ Node::Ptr load(const std::string& file) {
         return nullptr;
     }
     try {
-        return Builder(file).make(doc->root, file);
+        return Builder(file).make(doc->root, file, "root");
     } catch (const Failure& f) {
         logLine(f.message);
         return nullptr;
@@ -510,7 +523,7 @@ std::shared_ptr<Timeline> timeline(const std::string& file) {
 Node::Ptr parse(const std::string& text, const std::string& fileName, std::string* error) {
     try {
         auto doc = readDocument(fileName, text);
-        return Builder(fileName).make(doc->root, fileName);
+        return Builder(fileName).make(doc->root, fileName, "root");
     } catch (const Failure& f) {
         if (error) *error = f.message;
         return nullptr;
