@@ -1,9 +1,12 @@
 #include "engine/core/files.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <system_error>
+
+#include <sys/stat.h>
 
 namespace engine {
 
@@ -27,19 +30,33 @@ std::string Files::resolve(const std::string& name) const {
     return path;
 }
 
+namespace {
+
+// a / b as std::filesystem joins them, in plain strings: every picture and layout name passes here.
+std::string joined(const std::string& a, const std::string& b) {
+    if (!b.empty() && b.front() == '/') return b;
+    if (a.empty() || a.back() == '/') return a + b;
+    return a + "/" + b;
+}
+
+bool isFile(const std::string& path) {
+    struct stat st{};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+}  // namespace
+
 std::string Files::find(const std::string& name) const {
-    std::error_code ec;
-    auto isFile = [&](const fs::path& p) { return fs::is_regular_file(p, ec); };
-    const fs::path given(name);
-    if (given.is_absolute()) return isFile(given) ? name : "";
+    if (name.front() == '/') return isFile(name) ? name : "";
     // Asset names never climb out of the asset root.
-    for (const auto& part : given)
-        if (part == "..") return "";
-    if (isFile(fs::path(root_) / given)) return (fs::path(root_) / given).string();
-    for (const std::string& dir : paths_) {
-        const fs::path p = fs::path(root_) / dir / given;
-        if (isFile(p)) return p.string();
+    for (size_t from = 0; from <= name.size();) {
+        const size_t end = std::min(name.find('/', from), name.size());
+        if (name.compare(from, end - from, "..") == 0) return "";
+        from = end + 1;
     }
+    if (std::string p = joined(root_, name); isFile(p)) return p;
+    for (const std::string& dir : paths_)
+        if (std::string p = joined(joined(root_, dir), name); isFile(p)) return p;
     return "";
 }
 
