@@ -232,8 +232,25 @@ BENCHMARK(BM_HeadlessStart)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTi
 /// The real binary playing each activity's script in its own process, store on disk.
 void BM_PlaythroughBinary(benchmark::State& state) {
     long frames = 0;
-    for (const char* a : kActivities) frames += scriptFrames(scriptPath(a));
-    const std::string data = bench::dataDir() + "/binary";
+    const std::string data = bench::dataDir() + "/binary", trace = bench::dataDir() + "/binary.jsonl";
+    for (const char* a : kActivities) {
+        frames += scriptFrames(scriptPath(a));
+        // The binary itself must reach the level-complete popup, or the figure would mean nothing.
+        std::filesystem::remove_all(data);
+        std::filesystem::remove(trace);
+        if (spawnBinary({"--headless", "--script", scriptPath(a), "--data-dir", data, "--assets", VM_ASSET_DIR,
+                         "--trace", trace}) != 0) {
+            state.SkipWithError((std::string(a) + ": the game binary failed").c_str());
+            return;
+        }
+        std::ifstream in(trace);
+        std::stringstream all;
+        all << in.rdbuf();
+        if (all.str().find("\"ev\":\"layer\",\"class\":\"LevelUp\"") == std::string::npos) {
+            state.SkipWithError((std::string(a) + ": the binary does not reach the level-complete popup").c_str());
+            return;
+        }
+    }
     for (auto _ : state)
         for (const char* a : kActivities) {
             std::filesystem::remove_all(data);
