@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 namespace engine {
 
@@ -108,8 +110,16 @@ private:
         }
         double v = 0;
         if (real) {
+#ifdef __EMSCRIPTEN__
+            // No floating-point from_chars in the browser's C++ library; the text is a JSON number.
+            const std::string text(start, p_);
+            char* stop = nullptr;
+            v = std::strtod(text.c_str(), &stop);
+            if (stop != text.c_str() + text.size() || !std::isfinite(v)) return false;
+#else
             const auto [ptr, ec] = std::from_chars(start, p_, v);
             if (ec != std::errc() || ptr != p_ || !std::isfinite(v)) return false;
+#endif
         } else {
             const bool negative = *start == '-';
             const char* digits = start + (negative ? 1 : 0);
