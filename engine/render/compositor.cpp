@@ -6,13 +6,9 @@
 #include <utility>
 #include <vector>
 
-// The loops below are written once over the compiler's vector types; on x86-64 each is also
-// built for AVX2 and for AVX-512, and the best one is picked when the program loads.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
-#define VM_CLONES __attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
-#else
-#define VM_CLONES
-#endif
+// The loops below are written once over the compiler's vector types, at a lane count that suits
+// each instruction set: on x86-64 they are built for SSE2, AVX2 and AVX-512, and the best one the
+// processor has is picked on first use (the sanitizer build keeps to SSE2, so the tests cover it).
 // Helpers taking or giving vectors are always inlined, so each is built for the loop's target.
 #define VM_INLINE __attribute__((always_inline)) inline
 
@@ -50,69 +46,85 @@ Range solve(i64 f0, i64 df, i64 lo, i64 hi, i64 n) {
 }
 
 
-// kLanes pixels at a time, two channels per 32-bit lane (0x00RR00BB and 0x00AA00GG): each
-// 16-bit half holds one channel, so 16-bit multiplies weigh both at once.
-constexpr int kLanes = 16;
-using Px = uint32_t __attribute__((vector_size(4 * kLanes)));
-using Ix = int32_t __attribute__((vector_size(4 * kLanes)));
-using Halves = uint16_t __attribute__((vector_size(4 * kLanes)));
-using Pairs = uint64_t __attribute__((vector_size(4 * kLanes)));
+constexpr uint32_t kPairs = 0x00FF00FFu;
+
+/// The loops, kLanes pixels at a time, two channels per 32-bit lane (0x00RR00BB and 0x00AA00GG):
+/// each 16-bit half holds one channel, so 16-bit multiplies weigh both at once. Everything is
+/// inlined into the entry points below, so it is built for each one's instruction set.
+template <int kLanes>
+struct Vectors;
+#define VM_VECTORS(LANES)                                                \
+    template <>                                                          \
+    struct Vectors<LANES> {                                              \
+        using Px = uint32_t __attribute__((vector_size(4 * LANES)));     \
+        using Ix = int32_t __attribute__((vector_size(4 * LANES)));      \
+        using Halves = uint16_t __attribute__((vector_size(4 * LANES))); \
+        using Pairs = uint64_t __attribute__((vector_size(4 * LANES)));  \
+    };
+VM_VECTORS(4)
+VM_VECTORS(8)
+VM_VECTORS(16)
+
+template <int kLanes>
+struct Loops {
+using Px = typename Vectors<kLanes>::Px;
+using Ix = typename Vectors<kLanes>::Ix;
+using Halves = typename Vectors<kLanes>::Halves;
+using Pairs = typename Vectors<kLanes>::Pairs;
 using Lane = std::make_index_sequence<kLanes>;
 using Pair = std::make_index_sequence<kLanes / 2>;
 
-constexpr uint32_t kPairs = 0x00FF00FFu;
-
-VM_INLINE Halves div255(Halves t) {
+static VM_INLINE Halves div255(Halves t) {
     t += 128;
     return (t + (t >> 8)) >> 8;
 }
 
-VM_INLINE Px halves(Px w) { return w | (w << 16); }
-VM_INLINE Px weigh(Px x, Px w) { return (Px)((Halves)x * (Halves)w); }
-VM_INLINE Px lerp(Px a, Px b, Px w) { return (Px)((Halves)(weigh(a, 0x00800080u - w) + weigh(b, w)) >> 7); }
-VM_INLINE Px lerpPixels(Px a, Px b, Px w) {
+static VM_INLINE Px halves(Px w) { return w | (w << 16); }
+static VM_INLINE Px weigh(Px x, Px w) { return (Px)((Halves)x * (Halves)w); }
+static VM_INLINE Px lerp(Px a, Px b, Px w) { return (Px)((Halves)(weigh(a, 0x00800080u - w) + weigh(b, w)) >> 7); }
+static VM_INLINE Px lerpPixels(Px a, Px b, Px w) {
     return lerp(a & kPairs, b & kPairs, w) | (lerp((a >> 8) & kPairs, (b >> 8) & kPairs, w) << 8);
 }
-VM_INLINE Px scale255(Px x, Px w) { return (Px)div255((Halves)weigh(x, w)); }
-VM_INLINE Px scalePixels(Px x, Px rb, Px ag) { return scale255(x & kPairs, rb) | (scale255((x >> 8) & kPairs, ag) << 8); }
+static VM_INLINE Px scale255(Px x, Px w) { return (Px)div255((Halves)weigh(x, w)); }
+static VM_INLINE Px scalePixels(Px x, Px rb, Px ag) { return scale255(x & kPairs, rb) | (scale255((x >> 8) & kPairs, ag) << 8); }
 
 /// Bilinear mix of the four texels of each sample, rows first; weights 0–128 in both halves.
-VM_INLINE Px mix(Px tl, Px tr, Px bl, Px br, Px fx, Px fy) { return lerpPixels(lerpPixels(tl, bl, fy), lerpPixels(tr, br, fy), fx); }
+static VM_INLINE Px mix(Px tl, Px tr, Px bl, Px br, Px fx, Px fy) { return lerpPixels(lerpPixels(tl, bl, fy), lerpPixels(tr, br, fy), fx); }
 
-VM_INLINE bool none(Px v) {
+static VM_INLINE bool none(Px v) {
     const Pairs q = (Pairs)v;
     uint64_t any = 0;
     for (int j = 0; j < kLanes / 2; ++j) any |= q[j];
     return any == 0;
 }
-VM_INLINE bool opaque(Px v) {
+static VM_INLINE bool opaque(Px v) {
     const Pairs q = (Pairs)v;
     uint64_t all = ~uint64_t(0);
     for (int j = 0; j < kLanes / 2; ++j) all &= q[j];
     return (all & 0xFF000000FF000000ull) == 0xFF000000FF000000ull;
 }
 
-VM_INLINE Px load(const uint32_t* p) {
+static VM_INLINE Px load(const uint32_t* p) {
     Px v;
     std::memcpy(&v, p, sizeof v);
     return v;
 }
-VM_INLINE void store(uint32_t* p, Px v) { std::memcpy(p, &v, sizeof v); }
-VM_INLINE uint64_t load8(const uint32_t* p) {
+static VM_INLINE void store(uint32_t* p, Px v) { std::memcpy(p, &v, sizeof v); }
+static VM_INLINE uint64_t load8(const uint32_t* p) {
     uint64_t v;
     std::memcpy(&v, p, 8);
     return v;
 }
 template <size_t... I>
-VM_INLINE Ix steps(std::index_sequence<I...>) {
+static VM_INLINE Ix steps(std::index_sequence<I...>) {
     return Ix{int32_t(I)...};
 }
 
 /// Lanes of `a` where `mask` is set, of `b` elsewhere.
-VM_INLINE Ix pick(Ix mask, Ix a, Ix b) { return (a & mask) | (b & ~mask); }
+static VM_INLINE Ix pick(Ix mask, Ix a, Ix b) { return (a & mask) | (b & ~mask); }
 
 /// Lane j of the result: lane from[j] of a and b taken as one row of 2 × kLanes.
-VM_INLINE Px choose(Px a, Px b, Px from) {
+static VM_INLINE Px choose(Px a, Px b, Px from) {
 #if defined(__clang__)
     Px out;
     for (int j = 0; j < kLanes; ++j) out[j] = from[j] < uint32_t(kLanes) ? a[from[j]] : b[from[j] - kLanes];
@@ -128,7 +140,7 @@ struct Lanes {
 };
 
 /// kLanes source pixels drawn over frame pixels d[0, kLanes).
-VM_INLINE void drawLanes(uint32_t* d, Px s, bool modulated, const Lanes& mod) {
+static VM_INLINE void drawLanes(uint32_t* d, Px s, bool modulated, const Lanes& mod) {
     if (modulated) s = scalePixels(s, mod.rb, mod.ag);
     if (none(s)) return;
     if (opaque(s)) {
@@ -140,7 +152,7 @@ VM_INLINE void drawLanes(uint32_t* d, Px s, bool modulated, const Lanes& mod) {
 }
 
 /// The same for the first `count` pixels only (count < kLanes).
-VM_INLINE void drawSome(uint32_t* d, int count, Px s, bool modulated, const Lanes& mod) {
+static VM_INLINE void drawSome(uint32_t* d, int count, Px s, bool modulated, const Lanes& mod) {
     uint32_t part[kLanes] = {};
     std::memcpy(part, d, size_t(count) * 4);
     drawLanes(part, s, modulated, mod);
@@ -149,20 +161,20 @@ VM_INLINE void drawSome(uint32_t* d, int count, Px s, bool modulated, const Lane
 
 /// Each sample's two neighbouring texels at `at` (left, right), from the pairs there.
 template <size_t... I>
-VM_INLINE void pairsAt(const uint32_t* q, Ix at, Px& left, Px& right, std::index_sequence<I...>) {
+static VM_INLINE void pairsAt(const uint32_t* q, Ix at, Px& left, Px& right, std::index_sequence<I...>) {
     const Px a = (Px)Pairs{load8(q + at[I])...}, b = (Px)Pairs{load8(q + at[I + kLanes / 2])...};
     left = __builtin_shufflevector(a, b, (2 * I)..., (2 * I + kLanes)...);
     right = __builtin_shufflevector(a, b, (2 * I + 1)..., (2 * I + 1 + kLanes)...);
 }
 
 template <size_t... I>
-VM_INLINE Px texelsAt(const uint32_t* q, Ix at, std::index_sequence<I...>) {
+static VM_INLINE Px texelsAt(const uint32_t* q, Ix at, std::index_sequence<I...>) {
     return Px{q[at[I]]...};
 }
 
 /// Any run: texels outside the picture count as transparent. The last group of a run shorter
 /// than kLanes repeats its last sample and writes only its own pixels.
-VM_CLONES void edgeRun(uint32_t* d, const Picture& p, i64 u64, i64 v64, i64 du64, i64 dv64, i64 count, Modulation m,
+static VM_INLINE void edgeRun(uint32_t* d, const Picture& p, i64 u64, i64 v64, i64 du64, i64 dv64, i64 count, Modulation m,
                        bool modulated) {
     const Lanes mod(m);
     const int32_t du = int32_t(du64), dv = int32_t(dv64);
@@ -190,7 +202,7 @@ VM_CLONES void edgeRun(uint32_t* d, const Picture& p, i64 u64, i64 v64, i64 du64
 }
 
 /// Every sample of the run has its four texels inside the picture.
-VM_CLONES void interiorRun(uint32_t* d, const Picture& p, i64 u64, i64 v64, i64 du64, i64 dv64, i64 count,
+static VM_INLINE void interiorRun(uint32_t* d, const Picture& p, i64 u64, i64 v64, i64 du64, i64 dv64, i64 count,
                            Modulation m, bool modulated) {
     const Lanes mod(m);
     int32_t u = int32_t(u64), v = int32_t(v64);
@@ -258,7 +270,7 @@ VM_CLONES void interiorRun(uint32_t* d, const Picture& p, i64 u64, i64 v64, i64 
     edgeRun(d + k, p, u, v, du, dv, count - k, m, modulated);
 }
 
-VM_CLONES void copyRow(uint32_t* d, const uint32_t* s, int count, Modulation m, bool modulated, bool overBlack) {
+static VM_INLINE void copyRow(uint32_t* d, const uint32_t* s, int count, Modulation m, bool modulated, bool overBlack) {
     const Lanes mod(m);
     int k = 0;
     for (; k + kLanes <= count; k += kLanes) {
@@ -277,7 +289,7 @@ VM_CLONES void copyRow(uint32_t* d, const uint32_t* s, int count, Modulation m, 
     std::memcpy(d + k, &rest, size_t(count - k) * 4);
 }
 
-VM_CLONES void darkenRows(uint32_t* d, size_t count, uint8_t alpha) {
+static VM_INLINE void darkenRows(uint32_t* d, size_t count, uint8_t alpha) {
     const Px keep = Px{} + uint32_t(255 - alpha) * 0x00010001u;
     size_t k = 0;
     for (; k + kLanes <= count; k += kLanes) store(d + k, scalePixels(load(d + k), keep, keep) + (uint32_t(alpha) << 24));
@@ -286,6 +298,52 @@ VM_CLONES void darkenRows(uint32_t* d, size_t count, uint8_t alpha) {
     std::memcpy(&rest, d + k, (count - k) * 4);
     rest = scalePixels(rest, keep, keep) + (uint32_t(alpha) << 24);
     std::memcpy(d + k, &rest, (count - k) * 4);
+}
+};
+
+using EdgeLoop = void (*)(uint32_t*, const Picture&, i64, i64, i64, i64, i64, Modulation, bool);
+using CopyLoop = void (*)(uint32_t*, const uint32_t*, int, Modulation, bool, bool);
+using DarkenLoop = void (*)(uint32_t*, size_t, uint8_t);
+
+/// One instruction set's loops.
+struct Kernels {
+    EdgeLoop edge, interior;
+    CopyLoop copy;
+    DarkenLoop darken;
+};
+
+#define VM_KERNELS(NAME, LANES, TARGET)                                                                        \
+    TARGET void NAME##Edge(uint32_t* d, const Picture& p, i64 u, i64 v, i64 du, i64 dv, i64 n, Modulation m, bool mod) { \
+        Loops<LANES>::edgeRun(d, p, u, v, du, dv, n, m, mod);                                                   \
+    }                                                                                                          \
+    TARGET void NAME##Interior(uint32_t* d, const Picture& p, i64 u, i64 v, i64 du, i64 dv, i64 n, Modulation m,     \
+                               bool mod) {                                                                     \
+        Loops<LANES>::interiorRun(d, p, u, v, du, dv, n, m, mod);                                               \
+    }                                                                                                          \
+    TARGET void NAME##Copy(uint32_t* d, const uint32_t* s, int n, Modulation m, bool mod, bool black) {           \
+        Loops<LANES>::copyRow(d, s, n, m, mod, black);                                                          \
+    }                                                                                                          \
+    TARGET void NAME##Darken(uint32_t* d, size_t n, uint8_t a) { Loops<LANES>::darkenRows(d, n, a); }          \
+    constexpr Kernels NAME{NAME##Edge, NAME##Interior, NAME##Copy, NAME##Darken};
+
+VM_KERNELS(kPlain, 4, )
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
+VM_KERNELS(kAvx2, 8, __attribute__((target("avx2"))))
+VM_KERNELS(kAvx512, 16, __attribute__((target("arch=x86-64-v4"))))
+#endif
+
+const Kernels& kernels() {
+    static const Kernels& chosen = [] () -> const Kernels& {
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
+        __builtin_cpu_init();
+        if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl") &&
+            __builtin_cpu_supports("avx512dq") && __builtin_cpu_supports("avx512cd"))
+            return kAvx512;
+        if (__builtin_cpu_supports("avx2")) return kAvx2;
+#endif
+        return kPlain;
+    }();
+    return chosen;
 }
 
 }  // namespace
@@ -326,7 +384,7 @@ void copy(Frame frame, const Picture& picture, int dx, int dy, Box box, std::spa
     for (int y = y0; y < y1; ++y) {
         const int n = visibleRuns(y, x0, x1, holes, runs);
         for (int r = 0; r < n; ++r)
-            copyRow(frame.pixels + size_t(y) * size_t(frame.width) + size_t(runs[r].x0),
+            kernels().copy(frame.pixels + size_t(y) * size_t(frame.width) + size_t(runs[r].x0),
                     picture.pixels + size_t(y - dy) * size_t(picture.stride) + size_t(runs[r].x0 - dx),
                     runs[r].x1 - runs[r].x0, m, !m.none(), overBlack);
     }
@@ -352,7 +410,7 @@ void sample(Frame frame, const Picture& p, const Affine& inv, Box box, std::span
         const Range inside = solve(u0, du, 0, (w - 1) * kOne - 1, n) & solve(v0, dv, 0, (h - 1) * kOne - 1, n) & touch;
         uint32_t* row = frame.pixels + size_t(y) * size_t(frame.width) + size_t(box.x0);
         const auto edge = [&](i64 first, i64 last) {
-            if (first <= last) edgeRun(row + first, p, u0 + first * du, v0 + first * dv, du, dv, last - first + 1, m, modulated);
+            if (first <= last) kernels().edge(row + first, p, u0 + first * du, v0 + first * dv, du, dv, last - first + 1, m, modulated);
         };
         const int count = visibleRuns(y, box.x0 + int(touch.first), box.x0 + int(touch.last) + 1, holes, runs);
         for (int r = 0; r < count; ++r) {
@@ -363,7 +421,7 @@ void sample(Frame frame, const Picture& p, const Affine& inv, Box box, std::span
                 continue;
             }
             edge(t.first, i.first - 1);
-            interiorRun(row + i.first, p, u0 + i.first * du, v0 + i.first * dv, du, dv, i.last - i.first + 1, m, modulated);
+            kernels().interior(row + i.first, p, u0 + i.first * du, v0 + i.first * dv, du, dv, i.last - i.first + 1, m, modulated);
             edge(i.last + 1, t.last);
         }
     }
@@ -371,7 +429,7 @@ void sample(Frame frame, const Picture& p, const Affine& inv, Box box, std::span
 
 void darken(Frame frame, uint8_t alpha) {
     if (alpha == 0) return;
-    darkenRows(frame.pixels, size_t(frame.width) * size_t(frame.height), alpha);
+    kernels().darken(frame.pixels, size_t(frame.width) * size_t(frame.height), alpha);
 }
 
 }  // namespace engine::compositor
