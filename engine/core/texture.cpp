@@ -20,6 +20,37 @@ void logPicture(const std::string& path, const std::string& problem) {
     if (Engine::exists()) Engine::current().log("picture", "picture file " + printable(path) + ": " + problem);
 }
 
+/// The largest rectangle under the histogram of opaque run heights, row by row.
+PixelBox largestOpaqueBox(const uint32_t* px, int width, int height) {
+    PixelBox best;
+    std::vector<int> heights(size_t(width) + 1, 0);
+    std::vector<int> stack;
+    for (int y = 0; y < height; ++y) {
+        const uint32_t* row = px + size_t(y) * size_t(width);
+        for (int x = 0; x < width; ++x) heights[size_t(x)] = (row[x] >> 24) == 255 ? heights[size_t(x)] + 1 : 0;
+        stack.clear();
+        for (int x = 0; x <= width; ++x) {
+            while (!stack.empty() && heights[size_t(stack.back())] >= heights[size_t(x)]) {
+                const int h = heights[size_t(stack.back())];
+                stack.pop_back();
+                const int left = stack.empty() ? 0 : stack.back() + 1;
+                const PixelBox box{left, y + 1 - h, x, y + 1};
+                if (box.area() > best.area()) best = box;
+            }
+            stack.push_back(x);
+        }
+    }
+    return best;
+}
+
+/// Decodes a picture ahead of its first draw, with its opaque box, so neither costs a frame.
+void decodeInto(Texture& t, const PictureDecoder& decoder, std::shared_ptr<DecodedPicture>& ahead,
+                std::optional<PixelBox>& opaque) {
+    ahead = std::make_shared<DecodedPicture>(decoder.decode(t.path));
+    if (ahead->width == t.width && ahead->height == t.height && ahead->pixels.size() == size_t(t.width) * size_t(t.height))
+        opaque = largestOpaqueBox(ahead->pixels.data(), t.width, t.height);
+}
+
 }  // namespace
 
 bool readPngSize(const std::string& path, int& width, int& height, std::string* problem) {
@@ -84,11 +115,11 @@ bool TextureCache::decodeAhead(std::chrono::microseconds budget) {
         // Frames drawn at twice the size show the twin instead: decode that one.
         if (twiceAhead_)
             if (const std::shared_ptr<Texture> twin = twice(*t)) {
-                if (!twin->decoded()) twin->ahead_ = std::make_shared<DecodedPicture>(decoder_.decode(twin->path));
+                if (!twin->decoded()) decodeInto(*twin, decoder_, twin->ahead_, twin->opaque_);
                 continue;
             }
         if (t->decoded()) continue;
-        t->ahead_ = std::make_shared<DecodedPicture>(decoder_.decode(t->path));
+        decodeInto(*t, decoder_, t->ahead_, t->opaque_);
     }
     return false;
 }
@@ -154,31 +185,11 @@ const std::vector<uint32_t>& Texture::pixels() const {
 }
 
 PixelBox Texture::opaqueBox() const {
-    if (opaque_) return *opaque_;
-    // The largest rectangle under the histogram of opaque run heights, row by row.
-    const auto& px = pixels();
-    PixelBox best;
-    if (px.size() == size_t(width) * size_t(height)) {
-        std::vector<int> heights(size_t(width) + 1, 0);
-        std::vector<int> stack;
-        for (int y = 0; y < height; ++y) {
-            const uint32_t* row = px.data() + size_t(y) * size_t(width);
-            for (int x = 0; x < width; ++x) heights[size_t(x)] = (row[x] >> 24) == 255 ? heights[size_t(x)] + 1 : 0;
-            stack.clear();
-            for (int x = 0; x <= width; ++x) {
-                while (!stack.empty() && heights[size_t(stack.back())] >= heights[size_t(x)]) {
-                    const int h = heights[size_t(stack.back())];
-                    stack.pop_back();
-                    const int left = stack.empty() ? 0 : stack.back() + 1;
-                    const PixelBox box{left, y + 1 - h, x, y + 1};
-                    if (box.area() > best.area()) best = box;
-                }
-                stack.push_back(x);
-            }
-        }
+    if (!opaque_) {
+        const auto& px = pixels();
+        opaque_ = px.size() == size_t(width) * size_t(height) ? largestOpaqueBox(px.data(), width, height) : PixelBox{};
     }
-    opaque_ = best;
-    return best;
+    return *opaque_;
 }
 
 }  // namespace engine
