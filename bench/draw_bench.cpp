@@ -83,7 +83,8 @@ struct CapturedFrame {
                 if (!it.texture) continue;
                 auto [c, fresh] = copies.try_emplace(it.texture, nullptr);
                 if (fresh) {
-                    it.texture->pixels();   // decoded before anything is timed
+                    it.texture->pixels();   // decoded, and its opaque box found, before anything is timed
+                    it.texture->opaqueBox();
                     c->second = &pictures.emplace_back(*it.texture);
                 }
                 it.texture = c->second;
