@@ -128,6 +128,9 @@ struct Loops {
     /// Lanes of `a` where `mask` is set, of `b` elsewhere.
     static VM_INLINE Ix pick(Ix mask, Ix a, Ix b) { return (a & mask) | (b & ~mask); }
 
+    // SSE2 has no shuffle by lanes chosen at run time: four loads are cheaper there.
+    static constexpr bool kWideShuffles = kLanes >= 8;
+
     /// Lane j of the result: lane from[j] of a and b taken as one row of 2 × kLanes.
     static VM_INLINE Px choose(Px a, Px b, Px from) {
 #if defined(__clang__)
@@ -256,7 +259,7 @@ struct Loops {
                 const Ix us = u + lanes * du;
                 const Ix at = us >> 16;
                 Px l, r;
-                if (du > 0 && at[kLanes - 1] - at[0] < 2 * kLanes - 1) {
+                if (kWideShuffles && du > 0 && at[kLanes - 1] - at[0] < 2 * kLanes - 1) {
                     // Enlarged or barely shrunk: the samples lie in 2 × kLanes neighbouring columns.
                     const Px c0 = load(q + at[0]), c1 = load(q + at[0] + kLanes);
                     const Px from = (Px)(at - at[0]);
