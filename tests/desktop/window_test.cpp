@@ -476,9 +476,10 @@ TEST_F(WindowTest, TheGrownUpsCheckStandsBeforeTheStorePage) {
     };
     ASSERT_TRUE(askForTheStore(1)) << "the store page was asked for without a check";
     EXPECT_TRUE(traced(R"("ev":"url")")) << "the game's request is traced where it asks";
-    // A child taps two keys at random: 1, 1 is never the answer (at least 10).
-    click(id, 288, 234);
-    click(id, 288, 234);
+    // A child taps two keys at random: 0, 0 is never the answer (at least 10). (1, 1 was: the
+    // sums are picked at random, and eleven is one.)
+    click(id, 672, 146);
+    click(id, 672, 146);
     ASSERT_TRUE(waitForTrace(R"("ev":"gate","state":"failed")", 30s));
     EXPECT_FALSE(traced(R"("ev":"url_opened")"));
 
