@@ -71,6 +71,14 @@ struct Color4 {
 };
 
 /// 2D affine transform: x' = a*x + c*y + tx, y' = b*x + d*y + ty.
+/// Whole pixels [x0, x1) × [y0, y1), rows counted from the top.
+struct PixelBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    constexpr bool empty() const { return x0 >= x1 || y0 >= y1; }
+    constexpr int64_t area() const { return empty() ? 0 : int64_t(x1 - x0) * (y1 - y0); }
+    constexpr bool within(const PixelBox& o) const { return x0 >= o.x0 && y0 >= o.y0 && x1 <= o.x1 && y1 <= o.y1; }
+};
+
 struct Affine {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 

@@ -12,19 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/core/services.h"
 
 namespace engine {
 
 class Files;
 class PictureDecoder;
-
-/// Picture pixels [x0, x1) × [y0, y1), rows counted from the top.
-struct PixelBox {
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    bool empty() const { return x0 >= x1 || y0 >= y1; }
-    int64_t area() const { return empty() ? 0 : int64_t(x1 - x0) * (y1 - y0); }
-};
 
 struct Texture {
     std::string name;   // as the game asked for it

@@ -23,10 +23,7 @@ struct Picture {
 };
 
 /// Frame pixels [x0, x1) × [y0, y1), inside the frame.
-struct Box {
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    bool empty() const { return x0 >= x1 || y0 >= y1; }
-};
+using Box = PixelBox;
 
 /// What each picture pixel is multiplied by before it is drawn, per channel (255 = unchanged):
 /// a tint times the opacity in the colour channels, the opacity in alpha.

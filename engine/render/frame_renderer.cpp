@@ -61,11 +61,6 @@ compositor::Box opaqueCover(const Texture& texture, int srcX, int srcY, int srcW
     return c;
 }
 
-bool inside(const compositor::Box& a, const compositor::Box& b) {
-    return a.x0 >= b.x0 && a.y0 >= b.y0 && a.x1 <= b.x1 && a.y1 <= b.y1;
-}
-
-int64_t area(const compositor::Box& b) { return b.empty() ? 0 : int64_t(b.x1 - b.x0) * (b.y1 - b.y0); }
 
 }  // namespace
 
@@ -127,7 +122,7 @@ void FrameRenderer::render(const std::vector<DrawItem>& items, double darkness) 
         p.unscaled = unscaled;
         p.dx = int(m.tx);
         p.dy = int(m.ty);
-        if (p.mod.a == 255 && m.b == 0 && m.c == 0 && area(box) >= kSmallestCover)
+        if (p.mod.a == 255 && m.b == 0 && m.c == 0 && box.area() >= kSmallestCover)
             p.covers = opaqueCover(*texture, srcX, srcY, srcW, srcH, m, unscaled, width_, height_);
     }
 
@@ -141,12 +136,12 @@ void FrameRenderer::render(const std::vector<DrawItem>& items, double darkness) 
             holes[i] = above;
             holeCount[i] = n;
             const compositor::Box c = plan[i].covers;
-            if (area(c) < kSmallestCover) continue;
+            if (c.area() < kSmallestCover) continue;
             if (n < compositor::kMaxHoles) {
                 above[size_t(n++)] = c;
             } else {
-                auto smallest = std::min_element(above.begin(), above.end(), [](auto& a, auto& b) { return area(a) < area(b); });
-                if (area(*smallest) < area(c)) *smallest = c;
+                auto smallest = std::min_element(above.begin(), above.end(), [](auto& a, auto& b) { return a.area() < b.area(); });
+                if (smallest->area() < c.area()) *smallest = c;
             }
         }
     }
@@ -156,7 +151,7 @@ void FrameRenderer::render(const std::vector<DrawItem>& items, double darkness) 
     for (size_t i = 0; i < plan.size(); ++i) {
         const Planned& p = plan[i];
         const std::span<const compositor::Box> hidden(holes[i].data(), size_t(holeCount[i]));
-        if (std::any_of(hidden.begin(), hidden.end(), [&](const compositor::Box& h) { return inside(p.box, h); })) continue;
+        if (std::any_of(hidden.begin(), hidden.end(), [&](const compositor::Box& h) { return p.box.within(h); })) continue;
         // The first picture over the whole frame is drawn onto black without clearing first.
         const bool whole = p.box.x0 == 0 && p.box.y0 == 0 && p.box.x1 == width_ && p.box.y1 == height_;
         if (!cleared && !(p.unscaled && whole)) compositor::fill(frame, 0xFF000000u);
